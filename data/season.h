@@ -99,6 +99,11 @@ struct Season {
     bool new_player = false;
     bool entering_picks = false;
     bool batch_paid = false;
+    // State of the pool manager's check boxes, kept here so that the scores and pick entry
+    // screens (and the report tool) read them without a window.
+    bool poolman_lockscores = false;  // "Scores Screen Locked" (PoolMan_lockscores) ticked
+    bool poolman_lockentryscreen = false;  // "Entry Screen Locked " (PoolMan_lockentryscreen) ticked
+    bool batch_entry = false;         // "Batch Entry Mode" (BatchEntry_chk) ticked
     std::int16_t paid_count = 0;  // paid entries of the selected week, set by get_paid
     std::array<int, 4> pool_columns{0, 1, 2, 3};
     int grid_row_height = 225;  // twips
