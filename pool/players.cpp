@@ -1,6 +1,7 @@
 #include "pool/players.h"
 
 #include "data/format.h"
+#include "data/record_codec.h"
 
 namespace o97 {
 
@@ -49,6 +50,8 @@ void zero_player_block(Season& s, int p) {
     for (int f = 0; f < kFilePickFields; ++f)
         for (int w = 0; w < kFilePickWeeks; ++w) s.picks[p][f][w] = zero;
 }
+
+bool name_storable(const QString& name) { return encode_cp1252(name).has_value(); }
 
 std::optional<int> find_player(const Season& s, const QString& name) {
     for (int r = 0; r <= kPlayerSlots; ++r) {

@@ -60,6 +60,12 @@ void zero_player_block(Season& s, int p);
 // The row of the first player whose name equals name exactly (case-sensitive), searching
 // from row 0 up to the end marker; nullopt when there is none.
 std::optional<int> find_player(const Season& s, const QString& name);
+// A name the player file can store: every character is one that Windows-1252 holds.
+// A name that fails is refused when typed (joining or renaming), with kNameNotStorable.
+bool name_storable(const QString& name);
+inline const QString kNameNotStorable = QStringLiteral(
+    "Sorry, player names can only use the letters, digits and signs of a Western keyboard.  "
+    "Please re-enter.");
 // Entries of the selected week (cur_week) among rows 0..N-1: stored into entry_count.
 std::int16_t count_players(Season& s);
 

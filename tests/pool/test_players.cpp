@@ -241,5 +241,13 @@ TEST(Results, ExchangePassIsNotStable) {
     EXPECT_EQ(l.rows[0][0], TaggedValue::int16(255));
 }
 
+TEST(PlayerNames, StorableOnlyInTheFilesCodePage) {
+    EXPECT_TRUE(name_storable(QStringLiteral("José")));
+    EXPECT_TRUE(name_storable(QStringLiteral("Ann B")));
+    EXPECT_TRUE(name_storable(QString::fromUtf8("€uro")));  // 0x80 in Windows-1252
+    EXPECT_FALSE(name_storable(QString::fromUtf8("Łukasz")));
+    EXPECT_FALSE(name_storable(QString::fromUtf8("李")));
+}
+
 }  // namespace
 }  // namespace o97
