@@ -1,9 +1,11 @@
 // oddsmith97-season CSV DIR: the eleven data files of a season from its games list.
 // oddsmith97-season --texture FILE: the background picture texture.rle.
+// oddsmith97-season --update CSV DIR [--week N]: a week's lines and scores into a season.
 
 #include "data/bmp_rle8.h"
 #include "data/data_files.h"
 #include "data/season_csv.h"
+#include "scores/import.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,8 +22,11 @@ namespace {
 int usage() {
     std::fputs("usage: oddsmith97-season CSV DIR\n"
                "       oddsmith97-season --texture FILE\n"
+               "       oddsmith97-season --update CSV DIR [--week N]\n"
                "Writes the eleven data files of the season in CSV into DIR (which must hold none of\n"
-               "them yet), or the background picture texture.rle into FILE.\n",
+               "them yet), or the background picture texture.rle into FILE. --update types the lines\n"
+               "and scores of CSV (of game week N only) into the season in DIR as the scores screen\n"
+               "takes them and writes scores.dat, odds.dat and diffs.dat.\n",
                stderr);
     return 2;
 }
@@ -31,11 +36,27 @@ int fail(const QString& why) {
     return 1;
 }
 
+// --update CSV DIR [--week N]
+int run_update(const QStringList& args) {
+    if (args.size() != 3 && args.size() != 5) return usage();
+    std::optional<int> week;
+    if (args.size() == 5) {
+        bool ok = false;
+        const int n = args[4].toInt(&ok);
+        if (args[3] != QLatin1String("--week") || !ok || n < 1 || n > kGameWeeks) return usage();
+        week = n;
+    }
+    QString error;
+    if (update_season_dir(args[1], args[2], week, &error) != 0) return fail(error);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
+    if (!args.isEmpty() && args[0] == QLatin1String("--update")) return run_update(args);
     if (args.size() != 2) return usage();
 
     if (args[0] == QLatin1String("--texture")) {

@@ -1,0 +1,29 @@
+#pragma once
+// Importing lines and scores from a games list (the season tool's CSV form) into a season,
+// typed into the scores screen's entry as the pool master would type them.
+
+#include "data/season.h"
+
+#include <QString>
+#include <optional>
+
+namespace o97 {
+
+// For every game of csv_text (of game week `week` only, when given): the line typed in the
+// favourite's line box (the number without its sign; "even" for 0, "off" as it stands),
+// then the visitor's and the home team's scores, each followed by Enter. An empty field
+// types nothing, so the stored value stays. Every line is checked before anything is
+// typed: a game that the season's schedule does not have in that week, a line outside the
+// screen's range (strictly between 0 and 35, or 0, "even", "off"), a score outside 0 to 75
+// or a malformed line is refused with the CSV line's number and the season is left as it
+// was. Returns the number of games typed, or nullopt with error set.
+std::optional<int> update_season_from_csv(Season& s, const QString& csv_text, std::optional<int> week,
+                                          QString* error);
+
+// The season tool's update run: loads the season in dir, imports csv_path into it and
+// writes scores.dat, odds.dat and diffs.dat back through the record files. Nothing is
+// written when the CSV is refused; a file failure names the file and its message. 0 on
+// success, 1 on a failure (error set).
+int update_season_dir(const QString& csv_path, const QString& dir, std::optional<int> week, QString* error);
+
+}  // namespace o97
