@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 
 using namespace o97;
 using namespace o97::scores_test;
@@ -150,6 +151,20 @@ TEST(ScoresImport, RefusedCsvLeavesTheDirectoryAsItWas) {
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_TRUE(r.err.startsWith("oddsmith97-season: " + csv + ": line 3: expected 8 fields")) << r.err.toStdString();
     EXPECT_EQ(files_of(dir.path()), before);
+}
+
+TEST(ScoresImport, FileFailureIsReported) {
+    QTemporaryDir dir;
+    ASSERT_NO_FATAL_FAILURE(make_season_dir(dir.path(), games_1997({5})));
+    const QString csv = dir.filePath("week5.csv");
+    ASSERT_NO_FATAL_FAILURE(write_file(csv, week_csv(5)));
+    // The season is read (eleven files) and scores.dat opens; odds.dat does not: the disk is full.
+    RecordFaults::plan().opens_before_failure = kDataFileCount + 1;
+    RecordFaults::plan().open_errno = ENOSPC;
+    QString error;
+    EXPECT_EQ(update_season_dir(csv, dir.path(), 5, &error), 1);
+    RecordFaults::plan().clear();
+    EXPECT_EQ(error, data_file_path(dir.path(), DataFile::Odds) + ": The disk is full. (file error 61)");
 }
 
 TEST(ScoresImport, EmptyFieldsOffAndOneWeek) {
