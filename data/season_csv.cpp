@@ -68,27 +68,12 @@ bool fill_season_from_csv_text(Season& s, const QString& csv_text, QString* erro
         row[4] = TaggedValue::int16(0);
     }
 
-    const QStringList lines = csv_text.split(QLatin1Char('\n'));
-    bool header_seen = false;
-    for (int i = 0; i < lines.size(); ++i) {
-        const int line_no = i + 1;
-        QString line = lines[i];
-        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-        if (line.trimmed().isEmpty()) continue;
-        if (!header_seen) {
-            if (line.trimmed() != QLatin1String(kHeader))
-                return fail(error, line_no, QStringLiteral("expected the header \"%1\"").arg(kHeader));
-            header_seen = true;
-            continue;
-        }
-        QStringList f = line.split(QLatin1Char(','));
-        if (f.size() != 8) return fail(error, line_no, QStringLiteral("expected 8 fields, found %1").arg(f.size()));
-        for (auto& x : f) x = x.trimmed();
-
-        bool ok = false;
-        const int week = f[0].toInt(&ok);
-        if (!ok || week < 1 || week > kGameWeeks)
-            return fail(error, line_no, QStringLiteral("week \"%1\" is not 1 to 17").arg(f[0]));
+    std::vector<GamesCsvRecord> records;
+    if (!read_games_csv(csv_text, &records, error)) return false;
+    for (const GamesCsvRecord& r : records) {
+        const int line_no = r.line_no;
+        const QStringList& f = r.fields;
+        const int week = r.week;
 
         static const QStringList kDays = {"sun", "mon", "tue", "wed", "thu", "fri", "sat"};
         const QString day = f[2];
@@ -148,6 +133,36 @@ bool fill_season_from_csv_text(Season& s, const QString& csv_text, QString* erro
                 s.odds(partner, week) = TaggedValue::dbl(-typed_value);
             }
         }
+    }
+    return true;
+}
+
+bool read_games_csv(const QString& csv_text, std::vector<GamesCsvRecord>* out, QString* error) {
+    out->clear();
+    const QStringList lines = csv_text.split(QLatin1Char('\n'));
+    bool header_seen = false;
+    for (int i = 0; i < lines.size(); ++i) {
+        const int line_no = i + 1;
+        QString line = lines[i];
+        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+        if (line.trimmed().isEmpty()) continue;
+        if (!header_seen) {
+            if (line.trimmed() != QLatin1String(kHeader))
+                return fail(error, line_no, QStringLiteral("expected the header \"%1\"").arg(kHeader));
+            header_seen = true;
+            continue;
+        }
+        GamesCsvRecord r;
+        r.line_no = line_no;
+        r.fields = line.split(QLatin1Char(','));
+        if (r.fields.size() != 8)
+            return fail(error, line_no, QStringLiteral("expected 8 fields, found %1").arg(r.fields.size()));
+        for (auto& x : r.fields) x = x.trimmed();
+        bool ok = false;
+        r.week = r.fields[0].toInt(&ok);
+        if (!ok || r.week < 1 || r.week > kGameWeeks)
+            return fail(error, line_no, QStringLiteral("week \"%1\" is not 1 to 17").arg(r.fields[0]));
+        out->push_back(r);
     }
     if (!header_seen) return fail(error, 1, QStringLiteral("the file is empty"));
     return true;

@@ -8,8 +8,23 @@
 #include "data/season.h"
 
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 namespace o97 {
+
+// One game line of a games list: its line number (from 1), its eight fields trimmed, and
+// its week (1..17).
+struct GamesCsvRecord {
+    int line_no = 0;
+    QStringList fields;
+    int week = 0;
+};
+
+// The game lines of a games list: the header checked, blank lines skipped, each line split
+// into its eight fields with a week of 1 to 17. False with a message naming the line
+// ("line 3: expected 8 fields, found 7") when the text is not of that form.
+bool read_games_csv(const QString& csv_text, std::vector<GamesCsvRecord>* out, QString* error);
 
 // Resets every table that the data files hold to its default and fills it from the CSV,
 // as the files of that season would hold it after a load:

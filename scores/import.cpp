@@ -2,11 +2,13 @@
 
 #include "data/data_files.h"
 #include "data/reporters.h"
+#include "data/season_csv.h"
 #include "data/tagged_value.h"
 #include "scores/entry.h"
 #include "scores/scores.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QStringList>
 #include <map>
@@ -15,8 +17,6 @@
 namespace o97 {
 
 namespace {
-
-const char* const kHeader = "week,date,day,home,visitor,home_score,visitor_score,home_line";
 
 // One game to type: the line as typed and the row it goes into, and the two scores.
 struct GameEntry {
@@ -75,57 +75,31 @@ bool parse_line(const QString& f, GameEntry& g, QString* error) {
 
 std::optional<std::vector<GameEntry>> read_games(const Season& s, const QString& csv_text, std::optional<int> week,
                                                  QString* error) {
+    std::vector<GamesCsvRecord> records;
+    if (!read_games_csv(csv_text, &records, error)) return std::nullopt;
     std::vector<GameEntry> games;
-    const QStringList lines = csv_text.split(QLatin1Char('\n'));
-    bool header_seen = false;
-    for (int i = 0; i < lines.size(); ++i) {
-        const int line_no = i + 1;
-        QString line = lines[i];
-        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-        if (line.trimmed().isEmpty()) continue;
-        if (!header_seen) {
-            if (line.trimmed() != QLatin1String(kHeader)) {
-                refuse(error, line_no, QStringLiteral("expected the header \"%1\"").arg(kHeader));
-                return std::nullopt;
-            }
-            header_seen = true;
-            continue;
-        }
-        QStringList f = line.split(QLatin1Char(','));
-        if (f.size() != 8) {
-            refuse(error, line_no, QStringLiteral("expected 8 fields, found %1").arg(f.size()));
-            return std::nullopt;
-        }
-        for (auto& x : f) x = x.trimmed();
+    for (const GamesCsvRecord& r : records) {
+        if (week && r.week != *week) continue;
+        const QStringList& f = r.fields;
         GameEntry g;
-        g.line_no = line_no;
-        bool ok = false;
-        g.week = f[0].toInt(&ok);
-        if (!ok || g.week < 1 || g.week > kGameWeeks) {
-            refuse(error, line_no, QStringLiteral("week \"%1\" is not 1 to 17").arg(f[0]));
-            return std::nullopt;
-        }
-        if (week && g.week != *week) continue;
+        g.line_no = r.line_no;
+        g.week = r.week;
         const auto home = find_team(s, f[3]);
         const auto visitor = find_team(s, f[4]);
         if (!home || !visitor || s.where(*home, g.week) != QLatin1String("h") ||
             s.matchups(*home, g.week) != s.teams[*visitor]) {
-            refuse(error, line_no,
+            refuse(error, g.line_no,
                    QStringLiteral("the schedule has no game %1 at %2 in week %3").arg(f[4], f[3]).arg(g.week));
             return std::nullopt;
         }
         g.home = *home;
         g.visitor = *visitor;
-        if (!parse_score(f[5], line_no, "home", error) || !parse_score(f[6], line_no, "visitor", error) ||
+        if (!parse_score(f[5], g.line_no, "home", error) || !parse_score(f[6], g.line_no, "visitor", error) ||
             !parse_line(f[7], g, error))
             return std::nullopt;
         g.home_score = f[5];
         g.visitor_score = f[6];
         games.push_back(g);
-    }
-    if (!header_seen) {
-        refuse(error, 1, QStringLiteral("the file is empty"));
-        return std::nullopt;
     }
     return games;
 }
