@@ -253,8 +253,8 @@ bool ScoresPanel::box_key(ScoreBox* b, QChar key) {
     tell_entry(b);
     const bool typed = entry_.key_press(b->kind(), b->row(), key);
     show_entry();
-    // The box types a key the handler let through, unless the focus moved away meanwhile.
-    return typed && b->hasFocus();
+    // The box types a key the handler let through, unless the handler moved the focus away.
+    return typed && entry_.focus() == EntryFocus::Box && entry_.focused_box() == BoxRef{b->kind(), b->row()};
 }
 
 void ScoresPanel::box_tab(ScoreBox* b, bool back) {
