@@ -8,6 +8,7 @@
 #include "mainwin/ui/image_button.h"
 #include "platform/ui/grid.h"
 #include "pool/ui/panels.h"
+#include "scores/ui/scores_panel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -102,6 +103,7 @@ std::map<int, PanelFactory> MainWindow::program_panels() {
     std::map<int, PanelFactory> panels;
     add_handicap_panels(panels);
     add_pool_panels(panels);
+    add_scores_panel(panels);
     return panels;
 }
 
@@ -332,6 +334,8 @@ MainWindow::ToolButton* MainWindow::button_for(int screen) {
 }
 
 void MainWindow::set_week_selector_enabled(bool on) { week_->setEnabled(on); }
+
+void MainWindow::focus_week_selector() { week_->setFocus(Qt::OtherFocusReason); }
 
 void MainWindow::centre_office_panel() {
     office_->move(twips((kWindowWidthTwips + 350 - kOfficeWidth) / 2), twips(kOfficeTop));
