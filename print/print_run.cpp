@@ -34,7 +34,7 @@ namespace {
 std::map<int, PageProc>& pages() {
     static std::map<int, PageProc> m = {
         {0, print_office_picks}, {5, print_spread}, {6, print_standings},
-        {8, print_ranks},        {9, print_matchups},
+        {7, print_scores},       {8, print_ranks},   {9, print_matchups},
     };
     return m;
 }
