@@ -1,10 +1,12 @@
 #include "tools/report/report.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The printed pages need fonts, which need a platform; the tool shows no window.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+    QGuiApplication app(argc, argv);
     QStringList args = app.arguments();
     args.removeFirst();
     const auto r = o97::run_report(args);
