@@ -467,8 +467,8 @@ void MainWindow::present(int n, const ScreenView& v) {
     pn->raise();
 }
 
-void MainWindow::run_screen_in_window(int n) {
-    if (!screen_proc(n) || !panel(n)) return;
+ScreenView MainWindow::run_screen_in_window(int n) {
+    if (!screen_proc(n) || !panel(n)) return ScreenView::message(QString());
     // The team schedules open over the matchups without the switcher (the matchups button
     // stays lit); every other screen enters through it.
     if (n != 12) {
@@ -482,9 +482,10 @@ void MainWindow::run_screen_in_window(int n) {
         // A screen that cannot be drawn leaves no screen rather than a half-filled one.
         qWarning("screen %d could not be drawn: %s", n, e.what());
         show_message(n, QString());
-        return;
+        return ScreenView::message(QString());
     }
     present(n, v);
+    return v;
 }
 
 void MainWindow::toolbar_click(int n) {

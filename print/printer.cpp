@@ -1,0 +1,96 @@
+#include "print/printer.h"
+
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
+
+namespace o97 {
+
+namespace {
+
+class PrinterJob : public PainterTarget {
+public:
+    PrinterJob(QPrinter& printer, std::unique_ptr<QPainter> painter, double w, double h,
+               std::unique_ptr<QPrinter> owned_printer)
+        : PainterTarget(*painter, printer.logicalDpiX(), printer.logicalDpiY(), w, h),
+          printer_(printer), owned_(std::move(painter)), owned_printer_(std::move(owned_printer)) {}
+    ~PrinterJob() override {
+        if (owned_->isActive()) owned_->end();
+    }
+
+protected:
+    bool start_sheet() override { return printer_.newPage(); }
+    bool end_job() override {
+        const bool ended = owned_->end();
+        return ended && printer_.printerState() != QPrinter::Error;
+    }
+
+private:
+    QPrinter& printer_;
+    std::unique_ptr<QPainter> owned_;
+    std::unique_ptr<QPrinter> owned_printer_;  // a printer made for this job alone
+};
+
+std::unique_ptr<PageTarget> start_job_on(QPrinter& printer, std::unique_ptr<QPrinter> owned) {
+    auto painter = std::make_unique<QPainter>();
+    if (!painter->begin(&printer)) return nullptr;
+    const QSizeF area = printable_twips(printer);
+    return std::make_unique<PrinterJob>(printer, std::move(painter), area.width(), area.height(), std::move(owned));
+}
+
+}  // namespace
+
+QString job_file_name(const QString& chosen, int n) {
+    if (n <= 1) return chosen;
+    const QFileInfo fi(chosen);
+    const QString suffix = fi.suffix().isEmpty() ? QString() : QLatin1Char('.') + fi.suffix();
+    const QString dir = fi.path() == QLatin1String(".") && !chosen.startsWith(QLatin1String("./"))
+                            ? QString()
+                            : fi.path() + QLatin1Char('/');
+    return dir + fi.completeBaseName() + QStringLiteral("-%1").arg(n) + suffix;
+}
+
+QSizeF printable_twips(const QPrinter& printer) {
+    const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
+    return {area.width() * 1440.0 / printer.logicalDpiX(), area.height() * 1440.0 / printer.logicalDpiY()};
+}
+
+bool RecordingPrinter::choose_printer() {
+    ++dialogs;
+    if (answers.empty()) return true;
+    const bool a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
+std::unique_ptr<PageTarget> RecordingPrinter::start_job(const QString& title) {
+    if (int(jobs.size()) == fail_job) {
+        fail_job = -1;
+        return nullptr;
+    }
+    jobs.push_back(RecordedJob{});
+    jobs.back().title = title;
+    return std::make_unique<RecordingTarget>(jobs.back());
+}
+
+std::unique_ptr<PageTarget> start_printer_job(QPrinter& printer) { return start_job_on(printer, nullptr); }
+
+void set_pdf_output(QPrinter& printer, const QString& file) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+}
+
+std::unique_ptr<PageTarget> PdfFilesPrinter::start_job(const QString& title) {
+    const QString file = QStringLiteral("%1-%2.pdf").arg(prefix).arg(files.size() + 1, 2, 10, QChar('0'));
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    set_pdf_output(*printer, file);
+    printer->setDocName(title);
+    printer->setCreator(QStringLiteral("Oddsmith 97"));
+    QPrinter& pr = *printer;
+    auto job = start_job_on(pr, std::move(printer));
+    if (job) files.push_back(file);
+    return job;
+}
+
+}  // namespace o97
