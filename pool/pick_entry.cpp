@@ -41,8 +41,9 @@ PickEntry::PickEntry(Season& s, Platform& p) : s_(s), p_(p) {}
 
 void PickEntry::go_to(int n, const std::optional<QString>& final_msg) {
     ui_.visible = n == kEnterScreen && ui_.visible;
-    s_.cur_screen = n;
+    // The switcher leaves the screen still current, then the new one becomes current.
     if (switch_screen) switch_screen(n, final_msg);
+    s_.cur_screen = n;
 }
 
 // FinalMsg_lbl " ", no screen, reset_entry: the end of every way out of the screen.
@@ -94,7 +95,7 @@ void PickEntry::show_enter() {
         for (int i : {0, 1}) ui_.submit_visible[i] = ui_.submit_enabled[i] = false;
         ui_.submit_visible[2] = ui_.submit_enabled[2] = true;
         ui_.scores_enabled = ui_.teams_enabled = false;
-        ui_.focus = EntryFocus::None;
+        give_focus(EntryFocus::None, 0);
         fill_rows();
         ui_.picks_due = picks_due_text(s_, s_.cur_week);
         ui_.player_name_visible = true;
@@ -138,13 +139,11 @@ void PickEntry::join_clicked() {
     ui_.join_visible = false;
     ui_.name_caption = QStringLiteral("Enter a name (12 letters or less)");
     ui_.newname_visible = true;
-    ui_.focus = EntryFocus::NewName;
-    ui_.selected = 30;
+    give_focus(EntryFocus::NewName, 30);
 }
 
 void PickEntry::newname_clicked() {
-    ui_.focus = EntryFocus::NewName;
-    ui_.selected = 30;
+    give_focus(EntryFocus::NewName, 30);
     if (player_count(s_) < kMaxPlayers) return;
     p_.messages->ask(QStringLiteral("Sorry, no more players allowed (128 limit)."), Buttons::OK, Icon::Exclamation,
                      QStringLiteral("Pool Notice"));
@@ -158,8 +157,7 @@ void PickEntry::newname_clicked() {
 void PickEntry::newname_changed(const QString& text) { ui_.newname_text = text; }
 
 void PickEntry::reset_newname() {
-    ui_.focus = EntryFocus::NewName;
-    ui_.selected = 30;
+    give_focus(EntryFocus::NewName, 30);
     ui_.newname_text = kAddName;
 }
 
@@ -190,7 +188,7 @@ void PickEntry::newname_enter() {
         ui_.player_name_text = name;
     }
     ui_.name_panel_visible = false;
-    ui_.focus = EntryFocus::None;
+    give_focus(EntryFocus::None, 0);
     enter_name();
 }
 
@@ -332,10 +330,13 @@ void PickEntry::quick_pick(QuickPick b) {
 
 // ---------------------------------------------------------------- tiebreaker boxes
 
-void PickEntry::focus_score(int i) {
-    ui_.focus = i == 0 ? EntryFocus::HomeScore : EntryFocus::VisitorScore;
-    ui_.selected = 3;
+void PickEntry::give_focus(EntryFocus f, int selected) {
+    ui_.focus = f;
+    ui_.selected = selected;
+    ++ui_.focus_moves;
 }
+
+void PickEntry::focus_score(int i) { give_focus(i == 0 ? EntryFocus::HomeScore : EntryFocus::VisitorScore, 3); }
 
 void PickEntry::score_clicked(int i) { focus_score(i); }
 
@@ -355,8 +356,7 @@ void PickEntry::score_enter(int i) {
     } else if (box_number(ui_.scr[0]) > 0) {
         enter_picks(EntryAction::Submit);
     } else {
-        ui_.focus = EntryFocus::HomeScore;
-        ui_.selected = 0;
+        give_focus(EntryFocus::HomeScore, 0);
     }
 }
 

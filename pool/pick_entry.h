@@ -28,7 +28,7 @@ inline const QString kAddName = QStringLiteral("Add your name to the pool");
 inline const QString kWhatsYourName = QStringLiteral("What's your name?");
 inline const QString kMondayHeading = QStringLiteral("Monday Night Tie Breaker");
 // The tiebreaker heading of a week with no Monday game: its last game decides the tie.
-inline const QString kLastGameHeading = QStringLiteral("Tie Breaker: Last Game of the Week");
+inline const QString kLastGameHeading = QStringLiteral("Tie Breaker: Last Game");
 
 enum class EntryFocus { None, NewName, HomeScore, VisitorScore };
 
@@ -74,6 +74,7 @@ struct EntryScreen {
 
     EntryFocus focus = EntryFocus::None;
     int selected = 0;  // characters selected from the start of the focused box
+    int focus_moves = 0;  // counts the times the screen gave the focus (a window moves it then)
 
     int rows = kEntryRows;  // R of the week set up last
 };
@@ -121,6 +122,7 @@ public:
 private:
     void go_to(int n, const std::optional<QString>& final_msg = std::nullopt);
     void leave_to_no_screen();
+    void give_focus(EntryFocus f, int selected);
     void focus_score(int i);
     void reset_newname();
     void fill_rows();
