@@ -37,7 +37,16 @@ int other_box(int box) { return box < kVisitorBox ? box + kVisitorBox : box - kV
 
 }  // namespace
 
-PickEntry::PickEntry(Season& s, Platform& p) : s_(s), p_(p) {}
+PickEntry::PickEntry(Season& s, Platform& p) : s_(s), p_(p) {
+    // As the window loads: the player list and the picks-due text of the selected week.
+    fill_names();
+    if (s_.cur_week >= 0 && s_.cur_week < kPoolRows) ui_.picks_due = picks_due_text(s_, s_.cur_week);
+}
+
+void PickEntry::fill_names() {
+    ui_.player_names.clear();
+    for (int p : sorted_player_rows(s_)) ui_.player_names << s_.users[p];
+}
 
 void PickEntry::go_to(int n, const std::optional<QString>& final_msg) {
     ui_.visible = n == kEnterScreen && ui_.visible;
@@ -77,8 +86,7 @@ void PickEntry::show_enter() {
     }
     if (s_.reset_entry) {
         s_.reset_entry = false;
-        ui_.player_names.clear();
-        for (int p : sorted_player_rows(s_)) ui_.player_names << s_.users[p];
+        fill_names();
         ui_.name_caption = QStringLiteral("Find or add your name.");
         ui_.player_name_text = kFindName;
         ui_.newname_text = kAddName;
@@ -183,8 +191,7 @@ void PickEntry::newname_enter() {
         s_.new_player = true;
         const int n = player_count(s_);
         s_.users[n] = name;
-        ui_.player_names.clear();
-        for (int p : sorted_player_rows(s_)) ui_.player_names << s_.users[p];
+        fill_names();
         ui_.player_name_text = name;
     }
     ui_.name_panel_visible = false;

@@ -122,6 +122,7 @@ public:
 private:
     void go_to(int n, const std::optional<QString>& final_msg = std::nullopt);
     void leave_to_no_screen();
+    void fill_names();  // Player_Name's list from the player table
     void give_focus(EntryFocus f, int selected);
     void focus_score(int i);
     void reset_newname();
