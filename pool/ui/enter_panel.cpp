@@ -291,7 +291,16 @@ void EnterPanel::refresh() {
         c->setChecked(b.ticked);
         c->setVisible(b.visible);
         c->setEnabled(ui.teams_enabled);
-        set_colours(c, kDarkRed, b.red ? kMarkRed : QColor(Qt::white));
+        // The whole box turns red while its row has no pick; its check mark stays white.
+        const QColor back = b.red ? kMarkRed : QColor(Qt::white);
+        if (c->palette().color(QPalette::Window) != back) {
+            set_colours(c, kDarkRed, back);
+            QPalette pal = c->palette();
+            pal.setColor(QPalette::Base, Qt::white);
+            c->setPalette(pal);
+            c->setStyleSheet(QStringLiteral("QCheckBox { background-color: %1; color: %2; }")
+                                 .arg(back.name(), kDarkRed.name()));
+        }
     }
     tiebreak_box_->setTitle(ui.tiebreak_heading);
     monday_[0]->setText(ui.monday_home);
