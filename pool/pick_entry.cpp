@@ -503,19 +503,7 @@ bool save_picks(Season& s, Platform& p) {
         if (!err) gauge.adv_gauge(1);
     }
     // As Save does: the failure is told while the files are open, then they are closed.
-    if (err && p.messages) report_file_error(*p.messages, err);
-    int close_err = 0;
-    for (RecordFile* file : {&picks, &user, &pool}) {
-        const int e = file->close();
-        if (!close_err) close_err = e;
-    }
-    if (!err && close_err) {
-        err = close_err;
-        if (p.messages) report_file_error(*p.messages, err);
-    }
-    gauge.close_gauge();
-    gauge.saving_flag = false;
-    if (p.pointer) p.pointer->set_busy(false);
+    err = end_save(p, err, {&picks, &user, &pool});
     s.reset_entry = true;
     return err == 0;
 }

@@ -226,6 +226,12 @@ void EnterPanelTest::namesShowWholeInThePoolGrids() {
     win.click_toolbar();
     auto* list = win.find<QComboBox>("Player_Name");
     QVERIFY(list->view()->minimumWidth() >= list->fontMetrics().horizontalAdvance("WWWWWWWWWWWW"));
+    // And the title of the player's entry.
+    list->setCurrentIndex(list->findText("WWWWWWWWWWWW"));
+    Q_EMIT list->activated(list->currentIndex());
+    auto* title = win.find<QLabel>("WhosPicks_lbl");
+    QCOMPARE(title->text(), QStringLiteral(" NFL Picks for WWWWWWWWWWWW - Week 10"));
+    QVERIFY(title->fontMetrics().horizontalAdvance(title->text()) <= title->width());
 }
 
 QTEST_MAIN(EnterPanelTest)
