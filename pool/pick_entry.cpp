@@ -208,7 +208,8 @@ void PickEntry::choose_name(const QString& name) {
 
 void PickEntry::enter_name() {
     const std::optional<int> chosen = find_player(s_, ui_.player_name_text);
-    if (!chosen && !s_.new_player) {
+    if (!chosen) {
+        s_.new_player = false;
         ui_.player_name_text = kFindName;
         return;
     }

@@ -166,6 +166,18 @@ TEST_F(Entry, SetUpShowsTheChoosingState) {
     EXPECT_TRUE(ui().picks[0].ticked);
 }
 
+TEST_F(Entry, TheWindowsLoadFillsTheListAndThePicksDueText) {
+    // Launched after the season: "Week 18" and the settings of row 17.
+    poolfix::add_player(s, "Zed");
+    poolfix::add_player(s, "amy");
+    week(17);
+    s.pool[17][pool_cell::fee] = TaggedValue::int16(10);
+    s.pool[17][pool_cell::deadline_day] = TaggedValue::text("Thursday");
+    PickEntry loaded(s, p);
+    EXPECT_EQ(loaded.screen().picks_due, "Thursday/$10");
+    EXPECT_EQ(loaded.screen().player_names, (QStringList{"amy", "Zed"}));
+}
+
 TEST_F(Entry, Week18AndALockedEntryScreenShowNoScreen) {
     week(17);
     e->show_enter();
