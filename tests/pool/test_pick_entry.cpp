@@ -784,9 +784,19 @@ TEST_F(Entry, EntriesMadeOnTheScreenAreShownScoredAndStored) {
     for (int pl = 0; pl < 2; ++pl) set_pick_text(s, pl, field::entry_paid, 9, "1");
     const ScreenView season_view = show_season(s, p);
     ASSERT_FALSE(season_view.final_msg);
-    // Each scored: wins of the home and the visitor picks add up to the games played.
-    const double wins = pick_number(s, 0, field::week_wins, 9) + pick_number(s, 1, field::week_wins, 9);
-    EXPECT_GT(wins, 0);
+    // Scored straight up: Ann has every home team that won and the Monday home team (her
+    // 24-17 makes it the winner); the other player every visitor that won, and the Monday
+    // visitor (10-17).
+    const WeekPickRows games = pick_rows(s, 10);
+    int home_wins = 0, visitor_wins = 0;
+    for (const Game& g : games.rows) {
+        home_wins += straight_up(s, g.home, 10) == StraightUp::Win;
+        visitor_wins += straight_up(s, g.visitor, 10) == StraightUp::Win;
+    }
+    home_wins += straight_up(s, games.monday->home, 10) == StraightUp::Win;
+    visitor_wins += straight_up(s, games.monday->visitor, 10) == StraightUp::Win;
+    EXPECT_EQ(pick_number(s, 0, field::week_wins, 9), home_wins);
+    EXPECT_EQ(pick_number(s, 1, field::week_wins, 9), visitor_wins);
     EXPECT_EQ(pick_text(s, 0, field::week_games, 9), "14 ");
     Season back = poolfix::season_1997();
     back.app_path = dir.path();
