@@ -53,7 +53,6 @@ void MondayPanel::fill(const ScreenView& v) {
     grid_->fill(*g);
     // Every name shows whole.
     grid_->set_col_shares(kShares, kShareBase);
-    grid_->set_size_twips(kGridWidth, view_hint(v, "monday_grid.height", monday_grid_height(rows - 1)));
     fit_name_column(grid_, 0, 1);
     grid_->scrollToTop();
     grid_->show();

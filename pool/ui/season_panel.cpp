@@ -96,12 +96,14 @@ void SeasonPanel::fill(const ScreenView& v) {
     week_->setFixedWidth(twips(kWeekGridWidth));
     season_->set_col_shares(kSeasonShares, kSeasonGridWidth);
     season_->setFixedWidth(twips(kSeasonGridWidth));
-    const int week_grew = week_->isVisible() || wg ? fit_name_column(week_, 1, 1) : 0;
-    week_->setFixedWidth(twips(kWeekGridWidth) + week_grew);
+    const int week_grew = week_->isHidden() ? 0 : fit_name_column(week_, 1, 1);
     const int season_grew = fit_name_column(season_, 1, 1);
-    season_->setFixedWidth(twips(kSeasonGridWidth) + season_grew);
-    for (QWidget* w : std::initializer_list<QWidget*>{season_, season_title_, season_sum_})
+    for (QWidget* w : std::initializer_list<QWidget*>{week_, week_title_, week_sum_})
+        w->setFixedWidth(twips(kWeekGridWidth) + week_grew);
+    for (QWidget* w : std::initializer_list<QWidget*>{season_, season_title_, season_sum_}) {
+        w->setFixedWidth(twips(kSeasonGridWidth) + season_grew);
         w->move(twips(kSeasonLeft) + week_grew, w->y());
+    }
     setFixedSize(twips(kPanelWidth) + week_grew + season_grew, twips(kPanelHeight));
 }
 
