@@ -128,6 +128,10 @@ void PickEntry::fill_rows() {
     // Rows R to 13 are hidden; so is any row the week's games did not fill.
     filled_rows_ = std::min(n, pick_row_count(s_));
     for (int r = filled_rows_; r < kEntryRows; ++r) ui_.picks[r].visible = ui_.picks[r + kVisitorBox].visible = false;
+    // The red marks of an earlier entry's incomplete rows go with it; so do ticks in rows
+    // this week hides.
+    for (PickBox& b : ui_.picks) b.red = false;
+    for (int r = filled_rows_; r < kEntryRows; ++r) ui_.picks[r].ticked = ui_.picks[r + kVisitorBox].ticked = false;
     ui_.rows = filled_rows_;
 }
 

@@ -406,6 +406,11 @@ TEST_F(Entry, TickingUnticksTheOtherBoxAndClearsTheRedMark) {
     e->set_pick(kVisitorBox, true);
     EXPECT_FALSE(ui().picks[0].red || ui().picks[kVisitorBox].red);
     EXPECT_FALSE(has_entry(s, s.cur_player, 9));
+    // The next player's rows start without the marks.
+    answer({Answer::Yes});
+    e->enter_picks(EntryAction::Leave);
+    e->show_enter();
+    for (const PickBox& b : ui().picks) EXPECT_FALSE(b.red);
 }
 
 TEST_F(Entry, QuickPicks) {
