@@ -273,6 +273,23 @@ bool save_data_files(Season& s, Platform& p) {
     return err == 0;
 }
 
+int end_save(Platform& p, int err, std::initializer_list<RecordFile*> files) {
+    if (err && p.messages) report_file_error(*p.messages, err);
+    int close_err = 0;
+    for (RecordFile* f : files) {
+        const int e = f->close();
+        if (!close_err) close_err = e;
+    }
+    if (!err && close_err) {
+        err = close_err;
+        if (p.messages) report_file_error(*p.messages, err);
+    }
+    p.gauge->close_gauge();
+    p.gauge->saving_flag = false;
+    if (p.pointer) p.pointer->set_busy(false);
+    return err;
+}
+
 // ---------------------------------------------------------------- season tool
 
 int write_all_data_files(const Season& s, const QString& dir, QString* error) {

@@ -8,6 +8,7 @@
 #include "platform/seams.h"
 
 #include <array>
+#include <initializer_list>
 
 namespace o97 {
 
@@ -21,6 +22,13 @@ void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing = true);
 // report_file_error and ends the save; records already written stay written. Returns
 // true when every record was written.
 bool save_data_files(Season& s, Platform& p);
+
+// The end of a save that writes record files (the pick save): reports err, when not 0,
+// while the files are still open; closes them (a failure of a close, which writes what is
+// buffered and syncs, is the save's failure when nothing failed before, and is reported
+// too); takes the gauge down, lowers the saving flag and gives back the normal pointer.
+// Returns the save's failure, 0 when all was written.
+int end_save(Platform& p, int err, std::initializer_list<RecordFile*> files);
 
 // --- file names and record lengths ---
 enum class DataFile { Teams, Scores, Odds, Diffs, Where, Matchups, Days, Picks, User, Options, Pool };
