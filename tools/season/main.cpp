@@ -4,6 +4,7 @@
 #include "data/bmp_rle8.h"
 #include "data/data_files.h"
 #include "data/season_csv.h"
+#include "platform/command_line.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,15 +18,6 @@ using namespace o97;
 
 namespace {
 
-int usage() {
-    std::fputs("usage: oddsmith97-season CSV DIR\n"
-               "       oddsmith97-season --texture FILE\n"
-               "Writes the eleven data files of the season in CSV into DIR (which must hold none of\n"
-               "them yet), or the background picture texture.rle into FILE.\n",
-               stderr);
-    return 2;
-}
-
 int fail(const QString& why) {
     std::fprintf(stderr, "oddsmith97-season: %s\n", qPrintable(why));
     return 1;
@@ -35,23 +27,35 @@ int fail(const QString& why) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
-    if (args.size() != 2) return usage();
+    CommandLine cl(QStringLiteral("oddsmith97-season"),
+                   QStringLiteral("Writes the eleven data files of the season in CSV into DIR (which must hold none of\n"
+                                  "them yet), or the background picture texture.rle into FILE."));
+    const QCommandLineOption texture(QStringLiteral("texture"), QStringLiteral("Writes the background picture into FILE."),
+                                     QStringLiteral("FILE"));
+    cl.parser().addOption(texture);
+    cl.parser().addPositionalArgument(QStringLiteral("CSV"), QStringLiteral("The season's games list."));
+    cl.parser().addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("The directory the data files go into."));
+    if (const auto end = cl.parse(app.arguments())) return end->print();
+    const QStringList args = cl.positional();
 
-    if (args[0] == QLatin1String("--texture")) {
-        QFile f(args[1]);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return fail(args[1] + ": " + f.errorString());
+    if (cl.parser().isSet(texture)) {
+        if (!args.isEmpty()) return cl.error(QStringLiteral("--texture takes no CSV or DIR (see --help)")).print();
+        const QString file = cl.parser().value(texture);
+        if (file.startsWith(QLatin1Char('-'))) return cl.error(QStringLiteral("'%1' looks like an option, not a name").arg(file)).print();
+        QFile f(file);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return fail(file + ": " + f.errorString());
         const QByteArray bmp = background_texture_bmp();
-        if (f.write(bmp) != bmp.size() || !f.flush()) return fail(args[1] + ": " + f.errorString());
+        if (f.write(bmp) != bmp.size() || !f.flush()) return fail(file + ": " + f.errorString());
         return 0;
     }
+    if (args.size() != 2) return cl.error(QStringLiteral("give CSV and DIR, or --texture FILE (see --help)")).print();
 
     const QString csv = args[0];
-    const QString dir = QDir(args[1]).absolutePath();
     Season s;
     QString error;
     if (!fill_season_from_csv(s, csv, &error)) return fail(error);
-    if (!QDir().mkpath(dir)) return fail("cannot create the directory " + dir);
+    const QString dir = make_directory_argument(args[1], &error);
+    if (dir.isEmpty()) return fail(error);
     // Writing over a season would keep the tails of longer old files and lose its pool.
     for (DataFile f : kAllDataFiles)
         if (QFileInfo::exists(data_file_path(dir, f)))
