@@ -2,6 +2,7 @@
 // data directory (filled with the bundled 1997 season the first time).
 
 #include "data/season_dir.h"
+#include "dist/program_icon.h"
 #include "mainwin/startup.h"
 #include "mainwin/ui/main_window.h"
 #include "platform/command_line.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Oddsmith97"));
     QApplication::setApplicationVersion(o97::program_version());
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.oddsmith97.Oddsmith97"));
+    QApplication::setWindowIcon(o97::program_icon());
     if (const auto end = cl.parse(QApplication::arguments())) return end->print();
     if (cl.positional().size() > 1) return cl.error(QStringLiteral("give at most one directory (see --help)")).print();
     o97::install_font_substitutions();
