@@ -3,7 +3,7 @@
 // announce. The walk knows no screen by name, so it covers every panel the program has.
 
 #include "common/ui/window.h"
-#include "tools/makepool/pool_gen.h"
+#include "mainwin_fixture.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -78,12 +78,7 @@ QStringList unnamed_controls(QWidget* root) {
 
 TEST(Accessibility, EveryControlOfEveryScreenHasAName) {
     testing_support::WindowFixture f;
-    poolgen::Options o;
-    o.players = 12;
-    bool ok = false;
-    o.weeks = poolgen::parse_weeks(QStringLiteral("all"), &ok);
-    QString error;
-    ASSERT_TRUE(poolgen::make_pool(f.s, o, &error)) << error.toStdString();
+    o97test::add_season_pool(f.s, 12);
     f.open();
     f.w->week_selected(9);  // a week of the season with games, results and entries
 

@@ -5,7 +5,7 @@
 #include "common/ui/window.h"
 #include "mainwin/ui/image_button.h"
 #include "platform/ui/grid.h"
-#include "tools/makepool/pool_gen.h"
+#include "mainwin_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -58,12 +58,7 @@ struct ScaledWindow : ::testing::Test {
     testing_support::WindowFixture f;
     void SetUp() override {
         ASSERT_EQ(qApp->devicePixelRatio(), 2.0);
-        poolgen::Options o;
-        o.players = 20;
-        bool ok = false;
-        o.weeks = poolgen::parse_weeks(QStringLiteral("all"), &ok);
-        QString error;
-        ASSERT_TRUE(poolgen::make_pool(f.s, o, &error)) << error.toStdString();
+        o97test::add_season_pool(f.s, 20);
         f.open();
         f.w->week_selected(9);
     }
