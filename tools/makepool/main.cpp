@@ -60,10 +60,15 @@ int main(int argc, char** argv) {
     const QCommandLineParser& a = cl.parser();
     poolgen::Options o;
     bool ok = true;
-    if (a.isSet(seed) && (o.seed = a.value(seed).toUInt(&ok), !ok))
-        return fail("--seed needs a whole number, not '" + a.value(seed) + "'");
-    if (a.isSet(players) && (o.players = a.value(players).toInt(&ok), !ok || o.players < 0 || o.players > kPlayerSlots))
-        return fail("--players needs 0 to 128, not '" + a.value(players) + "'");
+    if (a.isSet(seed)) {
+        o.seed = a.value(seed).toUInt(&ok);
+        if (!ok) return fail("--seed needs a whole number, not '" + a.value(seed) + "'");
+    }
+    if (a.isSet(players)) {
+        o.players = a.value(players).toInt(&ok);
+        if (!ok || o.players < 0 || o.players > kPlayerSlots)
+            return fail("--players needs 0 to 128, not '" + a.value(players) + "'");
+    }
     o.weeks = poolgen::parse_weeks(a.value(weeks), &ok);
     if (!ok) return fail("--weeks needs a list of weeks 1 to 17 such as 1,3-5 or all, not '" + a.value(weeks) + "'");
     if (a.isSet(paid) && !rate_arg(a.value(paid), &o.paid_rate)) return fail("--paid-rate needs 0 to 1, not '" + a.value(paid) + "'");
