@@ -51,9 +51,16 @@ bool is_qt_option(const QString& name) {
 
 std::optional<CommandLine::Exit> CommandLine::parse(const QStringList& args, bool leave_qt_options) {
     const bool parsed = parser_.parse(args);
-    bool only_qt = leave_qt_options && !parser_.unknownOptionNames().isEmpty();
-    for (const QString& n : parser_.unknownOptionNames()) only_qt = only_qt && is_qt_option(n);
-    if (!parsed && !only_qt) return error(parser_.errorText() + QStringLiteral(" (see --help)"));
+    QStringList unknown = parser_.unknownOptionNames();
+    if (leave_qt_options) unknown.removeIf(is_qt_option);
+    const bool only_qt = leave_qt_options && !parser_.unknownOptionNames().isEmpty() && unknown.isEmpty();
+    if (!parsed && !only_qt) {
+        // Only the options that are wrong: Qt's own beside them are not.
+        QString why = parser_.errorText();
+        if (unknown.size() == 1) why = QStringLiteral("Unknown option '%1'.").arg(unknown[0]);
+        else if (unknown.size() > 1) why = QStringLiteral("Unknown options: %1.").arg(unknown.join(QStringLiteral(", ")));
+        return error(why + QStringLiteral(" (see --help)"));
+    }
     if (parser_.isSet(help_)) {
         // The usage line names the program, not the path it was started by.
         QString text = parser_.helpText();

@@ -66,6 +66,13 @@ TEST(CommandLines, HelpVersionAndWrongOptionsCreateNothing) {
             EXPECT_TRUE(w.err.startsWith(name + ": ")) << what << w.err.toStdString();
         }
         EXPECT_EQ(run(program, {"--bogus"}, cwd.path()).err, name + ": Unknown option 'bogus'. (see --help)\n") << what;
+        if (name == "oddsmith97") {
+            // Qt's own options go to QApplication; a wrong one beside them is still an error.
+            EXPECT_EQ(run(program, {"-platform", "offscreen", "--version"}, cwd.path()).out, "oddsmith97 3.0\n");
+            const ProgramRun mixed = run(program, {"-platform", "offscreen", "--bogus"}, cwd.path());
+            EXPECT_EQ(mixed.code, 2);
+            EXPECT_EQ(mixed.err, "oddsmith97: Unknown option 'bogus'. (see --help)\n");
+        }
         // Nothing was made: no season directory named "--help", no data home.
         EXPECT_EQ(QDir(cwd.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{})
             << what;
