@@ -16,7 +16,7 @@ list=$(dpkg-deb -c "$deb" | awk '{print $6}')
 need=(./usr/bin/oddsmith97 ./usr/bin/oddsmith97-report ./usr/bin/oddsmith97-season ./usr/bin/oddsmith97-makepool
       "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml"
       "./usr/share/icons/hicolor/scalable/apps/$id.svg"
-      ./usr/share/doc/oddsmith97/README.md ./usr/share/doc/oddsmith97/LICENSE)
+      ./usr/share/doc/oddsmith97/README.md ./usr/share/doc/oddsmith97/LICENSE ./usr/share/doc/oddsmith97/copyright)
 for n in 16 22 24 32 48 64 128 256; do need+=("./usr/share/icons/hicolor/${n}x${n}/apps/$id.png"); done
 for f in "${need[@]}"; do grep -qxF "$f" <<<"$list" || fail "$deb lacks $f"; done
 # The bundled season lives inside the program, not beside it.
