@@ -75,9 +75,13 @@ std::optional<CommandLine::Exit> CommandLine::parse(const QStringList& args, boo
     if (parser_.isSet(version_)) return Exit{0, program_ + QLatin1Char(' ') + program_version() + QLatin1Char('\n'), QString(), program_};
     if (!parsed) return std::nullopt;  // Qt's own options: QApplication takes them out
     for (const QString& a : parser_.positionalArguments())
-        if (a.startsWith(QLatin1Char('-')))
-            return error(QStringLiteral("'%1' looks like an option, not a name (write ./%1 for a file of that name)").arg(a));
+        if (auto refused = refuse_option_like(a)) return refused;
     return std::nullopt;
+}
+
+std::optional<CommandLine::Exit> CommandLine::refuse_option_like(const QString& arg) const {
+    if (!arg.startsWith(QLatin1Char('-'))) return std::nullopt;
+    return error(QStringLiteral("'%1' looks like an option, not a name (write ./%1 for a file of that name)").arg(arg));
 }
 
 QString make_directory_argument(const QString& arg, QString* error) {

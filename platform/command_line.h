@@ -40,6 +40,8 @@ public:
     QStringList positional() const { return parser_.positionalArguments(); }
     // A one-line error for the program's own checks of its arguments.
     Exit error(const QString& why) const { return {2, QString(), why, program_}; }
+    // The error for a name given as arg when it looks like an option (starts with '-').
+    std::optional<Exit> refuse_option_like(const QString& arg) const;
 
 private:
     QString program_;

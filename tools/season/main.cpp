@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     if (cl.parser().isSet(texture)) {
         if (!args.isEmpty()) return cl.error(QStringLiteral("--texture takes no CSV or DIR (see --help)")).print();
         const QString file = cl.parser().value(texture);
-        if (file.startsWith(QLatin1Char('-'))) return cl.error(QStringLiteral("'%1' looks like an option, not a name").arg(file)).print();
+        if (const auto refused = cl.refuse_option_like(file)) return refused->print();
         QFile f(file);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return fail(file + ": " + f.errorString());
         const QByteArray bmp = background_texture_bmp();
