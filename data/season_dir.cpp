@@ -1,6 +1,7 @@
 #include "data/season_dir.h"
 
 #include "data/data_files.h"
+#include "platform/command_line.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -20,14 +21,23 @@ QStringList bundled_resource_dirs() {
 }
 
 QString prepare_season_dir(const QString& arg, QString* error) {
-    const QString dir = QDir(arg.isEmpty() ? default_season_dir() : arg).absolutePath();
     auto fail = [&](const QString& why) {
         if (error) *error = why;
         return QString();
     };
-    const QFileInfo info(dir);
-    if (info.exists() && !info.isDir()) return fail(QStringLiteral("%1 is not a directory").arg(dir));
-    if (!QDir().mkpath(dir)) return fail(QStringLiteral("cannot create the directory %1").arg(dir));
+    QString dir;
+    if (arg.isEmpty()) {
+        // The per-user directory is made with its parents (a new account may have no data home yet).
+        dir = QDir(default_season_dir()).absolutePath();
+        const QFileInfo info(dir);
+        if (info.exists() && !info.isDir()) return fail(QStringLiteral("%1 is not a directory").arg(dir));
+        if (!QDir().mkpath(dir)) return fail(QStringLiteral("cannot create the directory %1").arg(dir));
+    } else {
+        // A directory named by the user is made only inside one that exists: a mistyped path
+        // must not leave a trail of new directories.
+        dir = make_directory_argument(arg, error);
+        if (dir.isEmpty()) return dir;
+    }
 
     for (DataFile f : kAllDataFiles)
         if (QFileInfo::exists(data_file_path(dir, f))) return dir;

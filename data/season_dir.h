@@ -17,7 +17,8 @@ QString default_season_dir();
 QStringList bundled_resource_dirs();
 
 // The season directory for the command-line argument arg (empty: the per-user directory),
-// as an absolute path; created when missing. When it holds none of the eleven data files,
+// as an absolute path; created when missing (a named one only when its parent directory
+// exists, the per-user one with its parents). When it holds none of the eleven data files,
 // every file of the bundled resource folders is copied into it (a file already there is
 // left as it is). Returns an empty text with *error set when the directory cannot be
 // made or a file cannot be copied.

@@ -46,6 +46,33 @@ std::optional<MondayResult> monday_result(const Season& s) {
     return std::nullopt;
 }
 
+namespace {
+
+// An entry the week's results count: a tiebreaker above 0, and paid.
+bool is_scored_entry(const Season& s, int p, int w) {
+    return pick_number(s, p, field::tiebreak_total, w) > 0 && pick_number(s, p, field::entry_paid, w) > 0;
+}
+
+}  // namespace
+
+std::vector<int> score_week(Season& s) {
+    const int w = s.cur_week;
+    const int n = std::min(player_count(s), kPlayerSlots);
+    const int games = games_of_week(s);
+    std::vector<int> wins(n, 0);
+    for (int p = 0; p < n; ++p) {
+        wins[p] = count_week_wins(s, p, 0, field::monday_pick);
+        if (is_scored_entry(s, p, w)) {
+            set_pick_number(s, p, field::week_wins, w, wins[p]);
+            set_pick_number(s, p, field::week_games, w, games);
+        } else {
+            set_pick_text(s, p, field::week_wins, w, QStringLiteral("0"));
+            set_pick_text(s, p, field::week_games, w, QStringLiteral("0"));
+        }
+    }
+    return wins;
+}
+
 ScreenView show_season(Season& s, Platform&) {
     count_players(s);
     list_week_winners(s);
@@ -66,25 +93,15 @@ ScreenView show_season(Season& s, Platform&) {
                     s.paid_count > 0 ? s.week_text : QStringLiteral("No Players Last Week"));
         LeaderTable leaders;
 
-        // Score the week: every entry's wins over the pick rows and the Monday-night pick.
+        const std::vector<int> scored = score_week(s);
         const int games = games_of_week(s);
         int k = 0;
         for (int p = 0; p < n; ++p) {
-            const int wins = count_week_wins(s, p, 0, field::monday_pick);
-            const bool entry = pick_number(s, p, field::tiebreak_total, w) > 0;
-            const bool paid = pick_number(s, p, field::entry_paid, w) > 0;
-            if (entry && paid) {
-                set_pick_number(s, p, field::week_wins, w, wins);
-                set_pick_number(s, p, field::week_games, w, games);
-            } else {
-                set_pick_text(s, p, field::week_wins, w, QStringLiteral("0"));
-                set_pick_text(s, p, field::week_games, w, QStringLiteral("0"));
-            }
             // A paid player without an entry this week has no place in the week's results.
-            if (!(entry && paid)) continue;
+            if (!is_scored_entry(s, p, w)) continue;
             auto& row = t.rows[k++];
             row[Name] = TaggedValue::text(s.users[p]);
-            row[Wins] = TaggedValue::int16(static_cast<std::int16_t>(wins));
+            row[Wins] = TaggedValue::int16(static_cast<std::int16_t>(scored[p]));
             row[Pick] = TaggedValue::text(pick_text(s, p, field::monday_pick, w));
             row[Points] = TaggedValue::text(pick_text(s, p, field::tiebreak_total, w));
             row[Margin] = TaggedValue::dbl(predicted_margin(s, p, w));

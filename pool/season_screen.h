@@ -41,6 +41,13 @@ struct MondayResult {
 };
 std::optional<MondayResult> monday_result(const Season& s);
 
+// Scores every entry of the selected week into the pick table, as the screen does each
+// time it is drawn: a paid entry (a tiebreaker above 0 and paid) gets its wins over the
+// pick rows and the Monday-night pick and the week's game count, every other player 0 and
+// 0. Needs count_players and the week's list_week_winners. Returns every player's wins,
+// by slot (paid or not).
+std::vector<int> score_week(Season& s);
+
 // Fills the Weekly Summaries view and records the week's results: the labels Label7(1),
 // Label20, Label9(0), Label9(1), the week table season_grid(0) (only while it is shown:
 // paid entries and not "Week 18") and the season table season_grid(1), with the hints

@@ -109,6 +109,7 @@ MatchupsPanel::MatchupsPanel(ScreenHost& host, QWidget* parent)
             for (int c = 1; c < kMatchupCols; ++c) grid->set_col_alignment(c, Qt::AlignHCenter);
             style_grid(grid);
             grid->setCursor(Qt::PointingHandCursor);
+            grid->setAccessibleName(QStringLiteral("Matchup"));
             grid->hide();
             QObject::connect(grid, &QTableWidget::cellClicked, this, [this, g](int, int) { click_matchup(g); });
             grids_[g] = grid;
@@ -117,6 +118,7 @@ MatchupsPanel::MatchupsPanel(ScreenHost& host, QWidget* parent)
 
     scroll_ = new QScrollBar(Qt::Vertical, this);
     scroll_->setObjectName(QStringLiteral("matchups_scroll"));
+    scroll_->setAccessibleName(QStringLiteral("Scroll the matchups"));
     place(scroll_, kMargin + kAnalyzeWidth, kAnalyzeTop, kScrollWidth, kAnalyzeHeight);
     scroll_->setRange(0, kScrollMax);
     scroll_->setPageStep(kScrollLarge);
@@ -147,6 +149,9 @@ void MatchupsPanel::fill(const ScreenView& v) {
             for (int g = 0; g < kMatchupGrids; ++g)
                 if (it.name == grids_[g]->objectName()) {
                     grids_[g]->fill(it.grid);
+                    // Named by its game: the visitor in row 0, the home team in row 1.
+                    grids_[g]->setAccessibleName(QStringLiteral("Matchup, %1 at %2")
+                                                     .arg(grids_[g]->text(0, 0).trimmed(), grids_[g]->text(1, 0).trimmed()));
                     grids_[g]->show();
                 }
             break;
@@ -203,6 +208,7 @@ SchedulePanel::SchedulePanel(ScreenHost& host, QWidget* parent)
         g->move(twips(kSchedLeft[i]), twips(kSchedGridTop));
         g->set_col_shares(kSchedShares, kSchedGridWidth);
         g->set_all_alignment(Qt::AlignHCenter);
+        g->setAccessibleName(QStringLiteral("Team schedule"));
         style_grid(g);
         // Week numbers 1..17 in column 0; the view repeats them.
         for (int w = 1; w <= kGameWeeks; ++w) g->set_text(w - 1, 0, QString::number(w));
@@ -242,7 +248,10 @@ void SchedulePanel::fill(const ScreenView& v) {
     for (const auto& it : v.items) {
         for (int i = 0; i < 2; ++i) {
             if (it.type == ViewItem::Type::Grid && it.name == grids_[i]->objectName()) grids_[i]->fill(it.grid);
-            if (it.type == ViewItem::Type::Label && it.name == names_[i]->objectName()) names_[i]->setText(it.text);
+            if (it.type == ViewItem::Type::Label && it.name == names_[i]->objectName()) {
+                names_[i]->setText(it.text);
+                grids_[i]->setAccessibleName(QStringLiteral("Team schedule, ") + it.text.simplified());
+            }
         }
     }
 }

@@ -116,6 +116,7 @@ class StandingsPanel : public NamedPanel {
 public:
     StandingsPanel(ScreenHost& host, QWidget* parent) : NamedPanel(QStringLiteral("standings_win"), host, parent) {
         setFocusPolicy(Qt::StrongFocus);  // its button gives it the keyboard focus
+        setAccessibleName(QStringLiteral("Standings"));
         constexpr int kGridWidth = 2850, kGap = 90, kMargin = 90, kTop = 90;
         constexpr int kBlock = kLabelHeight + grid_height(5) + 240;
         const std::vector<double> shares = {0.55, 0.1, 0.1, 0.25};
@@ -127,6 +128,7 @@ public:
                         QString::fromLatin1(div.heading), left, top, kGridWidth);
             FlexGrid* g = add_grid(QString::fromLatin1(div.grid), left, top + kLabelHeight, kGridWidth,
                                    grid_height(5), 5, 4);
+            g->setAccessibleName(QStringLiteral("Standings, ") + QString::fromLatin1(div.heading).simplified());
             // Every division grid takes its widths from the width of nfcegrd.
             g->set_col_shares(shares, kGridWidth);
             for (int c = 1; c < 4; ++c) g->set_col_alignment(c, Qt::AlignHCenter);
@@ -144,6 +146,7 @@ class SpreadPanel : public NamedPanel {
 public:
     SpreadPanel(ScreenHost& host, QWidget* parent) : NamedPanel(QStringLiteral("spread_win"), host, parent) {
         setFocusPolicy(Qt::StrongFocus);  // its button gives it the keyboard focus
+        setAccessibleName(QStringLiteral("Teams against the spread"));
         constexpr int kGridWidth = 4200, kGap = 150, kMargin = 90, kTop = 90;
         const std::vector<double> shares = {0.425, 0.14, 0.14, 0.14, 0.14};
         for (int i = 0; i < 2; ++i) {
@@ -152,6 +155,8 @@ public:
             FlexGrid* g = add_grid(i == 0 ? QStringLiteral("spread_grid1") : QStringLiteral("spread_grid2"), left,
                                    kTop + kLabelHeight, kGridWidth, grid_height(15), 15, 5);
             g->set_col_shares(shares, kGridWidth);  // both from the width of spread_grid1
+            g->setAccessibleName(i == 0 ? QStringLiteral("Teams against the spread, first fifteen")
+                                        : QStringLiteral("Teams against the spread, last fifteen"));
             for (int c = 1; c < 5; ++c) g->set_col_alignment(c, Qt::AlignHCenter);
         }
         const int note_top = kTop + kLabelHeight + grid_height(15) + 90;
@@ -178,6 +183,8 @@ public:
             FlexGrid* g = add_grid(i == 0 ? QStringLiteral("rank1grd") : QStringLiteral("rank2grd"), left,
                                    kTop + kLabelHeight, kGridWidth, grid_height(15), 15, 3);
             g->set_col_shares(shares, kGridWidth);  // of its own width
+            g->setAccessibleName(i == 0 ? QStringLiteral("Power rankings, 1 to 15")
+                                        : QStringLiteral("Power rankings, 16 to 30"));
             g->set_col_alignment(0, Qt::AlignHCenter);
             g->set_col_alignment(2, Qt::AlignHCenter);
         }
@@ -210,6 +217,7 @@ public:
         : NamedPanel(QStringLiteral("officepicks_win"), host, parent) {
         add_heading(QStringLiteral("picksheader_lbl"), kPicksHeading, kMargin, kTop, kGridWidth);
         FlexGrid* g = add_grid(QStringLiteral("picks_grid"), kMargin, kGridTop, kGridWidth, kGridHeight, 15, 5);
+        g->setAccessibleName(QStringLiteral("Power picks"));
         g->set_col_shares({0.1, 0.35, 0.2, 0.005, 0.35}, kGridWidth);
         g->set_all_alignment(Qt::AlignHCenter);
         grid_height_ = kGridHeight;

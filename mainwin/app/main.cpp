@@ -2,8 +2,10 @@
 // data directory (filled with the bundled 1997 season the first time).
 
 #include "data/season_dir.h"
+#include "dist/program_icon.h"
 #include "mainwin/startup.h"
 #include "mainwin/ui/main_window.h"
+#include "platform/command_line.h"
 #include "platform/ui/qt_platform.h"
 #include "print/ui/print_form.h"
 #include "season/bundled.h"
@@ -13,18 +15,28 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    o97::CommandLine cl(QStringLiteral("oddsmith97"),
+                        QStringLiteral("Oddsmith 97: handicapping the 1997 NFL season and running an office pool."));
+    cl.parser().addPositionalArgument(QStringLiteral("DIR"),
+                                      QStringLiteral("The season directory (default: the per-user data directory)."),
+                                      QStringLiteral("[DIR]"));
+    // --help, --version and a wrong option need no display: parsed before the window system starts.
+    QStringList raw;
+    for (int i = 0; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
+    if (const auto end = cl.parse(raw, /*leave_qt_options=*/true)) return end->print();
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Oddsmith97"));
+    QApplication::setApplicationVersion(o97::program_version());
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.oddsmith97.Oddsmith97"));
+    QApplication::setWindowIcon(o97::program_icon());
+    if (const auto end = cl.parse(QApplication::arguments())) return end->print();
+    if (cl.positional().size() > 1) return cl.error(QStringLiteral("give at most one directory (see --help)")).print();
     o97::install_font_substitutions();
     o97::init_bundled_resources();
 
-    const QStringList args = QApplication::arguments().mid(1);
-    if (args.size() > 1) {
-        std::fprintf(stderr, "usage: oddsmith97 [DIR]\n");
-        return 2;
-    }
     QString error;
-    const QString dir = o97::prepare_season_dir(args.value(0), &error);
+    const QString dir = o97::prepare_season_dir(cl.positional().value(0), &error);
     if (dir.isEmpty()) {
         std::fprintf(stderr, "oddsmith97: %s\n", error.toLocal8Bit().constData());
         QMessageBox::critical(nullptr, QStringLiteral("Oddsmith97"), error);

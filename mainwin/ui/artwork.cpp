@@ -3,6 +3,7 @@
 #include "platform/ui/panel.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
@@ -207,16 +208,24 @@ void face(QPainter& p, const QRectF& r, const Colours& c, ButtonLook look, doubl
 
 }  // namespace
 
-QPixmap handicap_button_art(Glyph g, const QString& caption, ButtonLook look) {
-    QPixmap pm(twips(1305), twips(555));
+QPixmap art_canvas(int width_px, int height_px, double dpr) {
+    if (dpr <= 0) dpr = qApp ? qApp->devicePixelRatio() : 1.0;
+    QPixmap pm(QSize(int(std::ceil(width_px * dpr)), int(std::ceil(height_px * dpr))));
+    pm.setDevicePixelRatio(dpr);
     pm.fill(Qt::transparent);
+    return pm;
+}
+
+QPixmap handicap_button_art(Glyph g, const QString& caption, ButtonLook look, double dpr) {
+    const int w = twips(1305), h = twips(555);
+    QPixmap pm = art_canvas(w, h, dpr);
     QPainter p(&pm);
     const Colours c = colours_for(look);
-    const QRectF r(0, 0, pm.width(), pm.height());
+    const QRectF r(0, 0, w, h);
     face(p, r, c, look, 6);
-    const double gs = pm.height() - 14;
+    const double gs = h - 14;
     glyph(p, g, QRectF(5, 7, gs, gs), c.ink, look);
-    const QRectF text_rect(gs + 7, 0, pm.width() - gs - 10, pm.height());
+    const QRectF text_rect(gs + 7, 0, w - gs - 10, h);
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setBold(true);
     for (int px = 11; px > 6; --px) {
@@ -229,20 +238,19 @@ QPixmap handicap_button_art(Glyph g, const QString& caption, ButtonLook look) {
     return pm;
 }
 
-QPixmap pool_button_art(Glyph g, ButtonLook look) {
-    QPixmap pm(twips(390), twips(390));
-    pm.fill(Qt::transparent);
+QPixmap pool_button_art(Glyph g, ButtonLook look, double dpr) {
+    const int side = twips(390);
+    QPixmap pm = art_canvas(side, side, dpr);
     QPainter p(&pm);
     const Colours c = colours_for(look);
-    const QRectF r(0, 0, pm.width(), pm.height());
+    const QRectF r(0, 0, side, side);
     face(p, r, c, look, 5);
     glyph(p, g, r.adjusted(4, 4, -4, -4), c.ink, look);
     return pm;
 }
 
-QPixmap logo_art(int width_px, int height_px) {
-    QPixmap pm(width_px, height_px);
-    pm.fill(Qt::transparent);
+QPixmap logo_art(int width_px, int height_px, double dpr) {
+    QPixmap pm = art_canvas(width_px, height_px, dpr);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);

@@ -12,11 +12,17 @@ enum class ButtonLook { Normal, Lit, Unavailable };
 // The symbol drawn on a toolbar button.
 enum class Glyph { Spread, Standings, Scores, Rankings, Matchups, Picks, Enter, Players, Monday, Season, Manager };
 
+// Every picture is drawn at its size in logical pixels times the device pixel ratio dpr
+// (0: the application's, 2 on a screen scaled twice), so that it stays crisp on a
+// high-DPI screen; its deviceIndependentSize() is the logical size.
+
+// A transparent pixmap of width_px x height_px logical pixels at dpr.
+QPixmap art_canvas(int width_px, int height_px, double dpr = 0);
 // A handicapping toolbar button (1305 x 555 twips): glyph and caption.
-QPixmap handicap_button_art(Glyph g, const QString& caption, ButtonLook look);
+QPixmap handicap_button_art(Glyph g, const QString& caption, ButtonLook look, double dpr = 0);
 // A pool toolbar button (390 x 390 twips): glyph alone.
-QPixmap pool_button_art(Glyph g, ButtonLook look);
+QPixmap pool_button_art(Glyph g, ButtonLook look, double dpr = 0);
 // The logo: a football and the program's name.
-QPixmap logo_art(int width_px, int height_px);
+QPixmap logo_art(int width_px, int height_px, double dpr = 0);
 
 }  // namespace o97

@@ -8,7 +8,11 @@
 
 namespace o97 {
 
+// For screen readers a picture is a button (a highlighted one a still picture) named by
+// its caption; a pressable one takes the "Press" action, which clicks it.
 class ImageButton : public QWidget {
+    Q_OBJECT
+
 public:
     // pressable: the normal image of a button; a highlighted image takes no events.
     ImageButton(const QString& object_name, const QPixmap& picture, bool pressable, QWidget* parent);
@@ -18,6 +22,10 @@ public:
     // Repaints the picture at once on MouseDown and MouseUp (the pool buttons).
     void set_repaint_on_press(bool on) { repaint_on_press_ = on; }
     bool pressed() const { return pressed_ != Qt::NoButton; }
+    bool pressable() const { return pressable_; }
+    const QPixmap& picture() const { return picture_; }
+    // What a click does (the accessibility "Press" action; nothing while unavailable).
+    void click();
 
 protected:
     void paintEvent(QPaintEvent*) override;

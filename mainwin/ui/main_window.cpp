@@ -91,6 +91,14 @@ private:
     QPixmap tile_;
 };
 
+// A toolbar button is announced by its caption; its highlighted picture says that the
+// screen is shown.
+template <class Button>
+void name_toolbar_button(Button& b, const QString& caption) {
+    b.sel->setAccessibleName(caption);
+    b.hlt->setAccessibleName(caption + QStringLiteral(", shown"));
+}
+
 void set_label_colour(QLabel* l, const QColor& c) {
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, c);
@@ -123,6 +131,7 @@ MainWindow::MainWindow(Season& s, Platform& p, const std::map<int, PanelFactory>
     logo_ = new QLabel(client_);
     logo_->setObjectName(QStringLiteral("Oddsmith97Logo_lbl"));
     logo_->setPixmap(logo_art(twips(6300), twips(1650)));
+    logo_->setAccessibleName(QStringLiteral("Oddsmith 97: NFL handicapping and the office football pool"));
     logo_->setGeometry(twips((kWindowWidthTwips - 6300) / 2), twips(900), twips(6300), twips(1650));
     logo_->hide();
 
@@ -154,6 +163,8 @@ MainWindow::MainWindow(Season& s, Platform& p, const std::map<int, PanelFactory>
     week_ = new QComboBox(client_);
     week_->setObjectName(QStringLiteral("week"));
     week_->setEditable(false);
+    week_->setAccessibleName(QStringLiteral("Week"));
+    week_->setAccessibleDescription(QStringLiteral("The week every screen shows"));
     week_->setMaxVisibleItems(kSelectorWeeks);
     week_->setGeometry(twips(4470), twips(105), twips(1095), week_->sizeHint().height());
     QFont wf(QStringLiteral("MS Sans Serif"));
@@ -222,6 +233,7 @@ void MainWindow::build_toolbars() {
         b.hlt->move(twips(d.left), twips(kHandicapTop));
         b.sel->setCursor(Qt::PointingHandCursor);
         b.sel->setToolTip(cap);
+        name_toolbar_button(b, cap);
         b.hlt->hide();
         const int n = d.screen;
         b.sel->set_on_click([this, n] { toolbar_click(n); });
@@ -251,6 +263,7 @@ void MainWindow::build_toolbars() {
         b.hlt->move(twips(left), twips(top));
         b.sel->set_repaint_on_press(true);
         b.sel->setCursor(Qt::PointingHandCursor);
+        name_toolbar_button(b, QString::fromLatin1(d.caption).simplified());
         b.hlt->hide();
         b.label = new QLabel(QString::fromLatin1(d.caption), office_);
         b.label->setObjectName(QStringLiteral("pick_lbl(%1)").arg(d.label));

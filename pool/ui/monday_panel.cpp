@@ -21,6 +21,7 @@ MondayPanel::MondayPanel(ScreenHost& host, QWidget* parent) : ScreenPanel(QStrin
     setAutoFillBackground(true);
 
     grid_ = new FlexGrid(QStringLiteral("monday_grid"), this);
+    grid_->setAccessibleName(QStringLiteral("Monday matchups, every paid entry and what the Monday-night game decides"));
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setFrameShape(QFrame::Box);
     grid_->setLineWidth(1);

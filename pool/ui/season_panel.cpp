@@ -53,8 +53,10 @@ SeasonPanel::SeasonPanel(ScreenHost& host, QWidget* parent)
     setAutoFillBackground(true);
 
     week_ = make_grid(QStringLiteral("season_grid(0)"), kWeekCols, kWeekShares, this);
+    week_->setAccessibleName(QStringLiteral("The week's results of the paid entries"));
     week_->setGeometry(twips(kWeekLeft), twips(kGridTop), twips(kWeekGridWidth), twips(kGridHeight));
     season_ = make_grid(QStringLiteral("season_grid(1)"), kSeasonCols, kSeasonShares, this);
+    season_->setAccessibleName(QStringLiteral("Season standings of the pool"));
     season_->setGeometry(twips(kSeasonLeft), twips(kGridTop), twips(kSeasonGridWidth), twips(kGridHeight));
     // The rows each table makes: 0 to the larger of 14 and its paid entries or players.
     week_guard_ = new RowHeightGuard(

@@ -53,6 +53,7 @@ WeekPanel::WeekPanel(ScreenHost& host, QWidget* parent) : ScreenPanel(QStringLit
     setAutoFillBackground(true);
 
     grid_ = new FlexGrid(QStringLiteral("week_grid"), this);
+    grid_->setAccessibleName(QStringLiteral("Player summaries, every player's picks of the week"));
     grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setFrameShape(QFrame::Box);
@@ -74,6 +75,7 @@ WeekPanel::WeekPanel(ScreenHost& host, QWidget* parent) : ScreenPanel(QStringLit
     // The games column stays in place while the player columns scroll, as a fixed column
     // does: a one-column copy laid over the grid's first column.
     games_ = new FlexGrid(QStringLiteral("week_grid_games"), grid_);
+    games_->setAccessibleName(QStringLiteral("Player summaries, the week's games"));
     games_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     games_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     games_->setFrameShape(QFrame::NoFrame);

@@ -155,6 +155,9 @@ ScoresPanel::ScoresPanel(ScreenHost& host, QWidget* parent)
         place(lines_[i], left + kLineLeft, top, kLineWidth, kRowHeight);
         scores_[i] = new ScoreBox(*this, BoxKind::Score, i, this);
         place(scores_[i], left + kScoreLeft, top, kScoreWidth, kRowHeight);
+        // Named by row until a drawing names them by team.
+        lines_[i]->setAccessibleName(QStringLiteral("Line, row %1").arg(i + 1));
+        scores_[i]->setAccessibleName(QStringLiteral("Score, row %1").arg(i + 1));
     }
     const PictureDef defs[] = {
         {&kPinMon, QLatin1Char('M'), QColor(40, 70, 170), "Monday game"},

@@ -15,7 +15,7 @@ using namespace o97test;
 TEST(SeasonDir, EmptyDirectoryGetsTheBundledSeason) {
     init_bundled_resources();
     QTemporaryDir tmp;
-    const QString dir = tmp.path() + "/a/b";
+    const QString dir = tmp.path() + "/a";
     QString err;
     EXPECT_EQ(prepare_season_dir(dir, &err), dir) << err.toStdString();
     for (DataFile f : kAllDataFiles) {
@@ -55,4 +55,15 @@ TEST(SeasonDir, AFileInTheWayIsAnError) {
     EXPECT_TRUE(prepare_season_dir(tmp.path() + "/plain", &err).isEmpty());
     EXPECT_TRUE(err.contains("not a directory"));
     EXPECT_TRUE(prepare_season_dir(tmp.path() + "/plain/sub", &err).isEmpty());
+}
+
+// A named directory is made only inside an existing one; a missing parent is an error
+// that leaves nothing behind.
+TEST(SeasonDir, NamedDirectoryNeedsAnExistingParent) {
+    init_bundled_resources();
+    QTemporaryDir tmp;
+    QString err;
+    EXPECT_TRUE(prepare_season_dir(tmp.path() + "/a/b", &err).isEmpty());
+    EXPECT_EQ(err, QString("cannot create the directory %1/a/b: %1/a does not exist").arg(tmp.path()));
+    EXPECT_FALSE(QFileInfo::exists(tmp.path() + "/a"));
 }

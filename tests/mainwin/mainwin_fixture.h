@@ -15,6 +15,9 @@ namespace o97test {
 // tweak, when given, changes the tables before they are written. Empty, or what failed.
 QString write_season_dir(const QString& dir, int players, const std::function<void(o97::Season&)>& tweak = {});
 
+// Gives s a made-up pool of `players` players with entries in all 17 weeks, scored (seed 1997).
+void add_season_pool(o97::Season& s, int players);
+
 // The gauge's states in order: every showing, change and hiding with the text and bar.
 struct GaugeLog : o97::GaugeSeam {
     enum class Ev { Show, Change, Close };

@@ -3,12 +3,22 @@
 #include "common/support.h"
 #include "data/data_files.h"
 #include "data/season_csv.h"
+#include "tools/makepool/pool_gen.h"
 
 #include <QDir>
+#include <gtest/gtest.h>
 
 using namespace o97;
 
 namespace o97test {
+
+void add_season_pool(Season& s, int players) {
+    poolgen::Options o;
+    o.players = players;
+    for (int w = 0; w < 17; ++w) o.weeks.push_back(w);
+    QString error;
+    if (!poolgen::make_pool(s, o, &error)) ADD_FAILURE() << error.toStdString();
+}
 
 QString write_season_dir(const QString& dir, int players, const std::function<void(Season&)>& tweak) {
     Season s;

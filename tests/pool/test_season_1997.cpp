@@ -119,5 +119,35 @@ TEST(Season1997, SeasonTableAddsUpToTheCorrectPicksOfPaidEntries) {
     EXPECT_GT(expected, 0);
 }
 
+// The generated pool is scored as the pool master's viewing of every week scores it: the
+// season table of "Week 18" counts every week straight away, and viewing the weeks one by
+// one changes no cell of the pick table. The selected week keeps its tables.
+TEST(Season1997, GeneratedWeeksAreScoredAsTheScreenScoresThem) {
+    HeadlessPlatform hp;
+    Platform p = hp.platform();
+    Season fresh = season_with_pool();
+    int expected = 0;
+    for (int k = 0; k < 17; ++k) expected += correct_paid_picks(fresh, k);
+    poolfix::choose_week(fresh, 17);
+    EXPECT_EQ(column_sum(run_screen(fresh, p, kSeasonScreen), "season_grid(1)", 2), expected);
+
+    Season s = season_with_pool();
+    const auto generated = s.picks;
+    for (int k = 0; k < 17; ++k) {
+        poolfix::choose_week(s, k);
+        run_screen(s, p, kSeasonScreen);
+    }
+    EXPECT_TRUE(s.picks == generated);
+
+    Season at9 = poolfix::season_1997();
+    poolfix::choose_week(at9, 9);
+    const auto winners = at9.week_winners;
+    const int byes = at9.bye_count;
+    poolfix::add_made_up_pool(at9, 10, {0, 4, 12}, 7);
+    EXPECT_EQ(at9.cur_week, 9);
+    EXPECT_EQ(at9.week_winners, winners);
+    EXPECT_EQ(at9.bye_count, byes);
+}
+
 }  // namespace
 }  // namespace o97

@@ -84,9 +84,9 @@ TEST_F(ReportPool, EveryWeekMatchesTheSameStepsInMemory) {
     EXPECT_TRUE(last.contains("= Label7(1)\tNo Players Last Week\n"));
 }
 
-TEST_F(ReportPool, SeasonStepsCountOnlyTheWeeksScoredInTheSession) {
-    // Week 5 alone: the earlier weeks were never scored in this session, so the season
-    // table adds week 5's wins to the 0 wins the earlier weeks hold in the files.
+TEST_F(ReportPool, MadeUpPoolHoldsEveryWeeksResults) {
+    // The made-up pool's files hold every week's results, as a pool whose weeks were viewed:
+    // week 5 alone shows the same season table as weeks 1 to 5 viewed in turn.
     const ToolRun one = report({pool_, "5:season"});
     const ToolRun all = report({pool_, "1:season", "2:season", "3:season", "4:season", "5:season"});
     ASSERT_EQ(one.exit_code, 0) << one.err.toStdString();
@@ -95,7 +95,7 @@ TEST_F(ReportPool, SeasonStepsCountOnlyTheWeeksScoredInTheSession) {
         const QString last = out.mid(out.lastIndexOf("## Week 05 season"));
         return last.mid(last.indexOf("# season_grid(1)"));
     };
-    EXPECT_NE(season_table(one.out), season_table(all.out));
+    EXPECT_EQ(season_table(one.out), season_table(all.out));
     EXPECT_EQ(season_table(all.out),
               season_table(steps_in_memory({{0, kSeasonScreen}, {1, kSeasonScreen}, {2, kSeasonScreen},
                                             {3, kSeasonScreen}, {4, kSeasonScreen}})));

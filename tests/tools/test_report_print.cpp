@@ -127,7 +127,7 @@ TEST_F(ReportPrint, BoxesTheDialogWouldNotOfferAndMissingPdfAreErrors) {
         {{"--pdf", prefix, dir_.path(), "10:print:"}, "box '' in step"},
         {{"--pdf", prefix, dir_.path(), "10:print:5,5"}, "each once"},
         {{dir_.path(), "10:print:5"}, "step '10:print:5' prints: give --pdf PREFIX"},
-        {{dir_.path(), "--pdf"}, "--pdf needs a file prefix"},
+        {{dir_.path(), "--pdf"}, "Missing value after '--pdf'"},
     };
     for (const auto& c : cases) {
         const ToolRun r = report(c.args);

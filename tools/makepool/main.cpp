@@ -11,6 +11,7 @@
 
 #include "data/data_files.h"
 #include "data/season.h"
+#include "platform/command_line.h"
 #include "platform/seams.h"
 #include "tools/makepool/pool_gen.h"
 
@@ -24,17 +25,6 @@
 using namespace o97;
 
 namespace {
-
-int usage() {
-    std::fputs("usage: oddsmith97-makepool [--seed N] [--players N] [--weeks LIST] [--paid-rate R]\n"
-               "                           [--entry-rate R] SRC DIR\n"
-               "Copies the season directory SRC into DIR (which must hold none of the data files yet)\n"
-               "and writes a made-up pool of N players (0 to 128, default 20) with picks, Monday-night\n"
-               "tiebreakers and paid flags for the weeks of LIST (\"1,3-5,17\" or \"all\", the default),\n"
-               "drawn from the seed (default 1997). R is a share from 0 to 1 (paid 0.75, entries 1).\n",
-               stderr);
-    return 2;
-}
 
 int fail(const QString& why) {
     std::fprintf(stderr, "oddsmith97-makepool: %s\n", qPrintable(why));
@@ -53,45 +43,44 @@ bool rate_arg(const QString& text, double* out) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    CommandLine cl(QStringLiteral("oddsmith97-makepool"),
+                   QStringLiteral("Copies the season directory SRC into DIR (which must hold none of the data files yet)\n"
+                                  "and writes a made-up pool: players with picks, Monday-night tiebreakers and paid\n"
+                                  "flags, drawn from the seed, scored as the Weekly Summaries screen scores a week."));
+    const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("The seed (default 1997)."), QStringLiteral("N"));
+    const QCommandLineOption players(QStringLiteral("players"), QStringLiteral("Players, 0 to 128 (default 20)."), QStringLiteral("N"));
+    const QCommandLineOption weeks(QStringLiteral("weeks"), QStringLiteral("The weeks with entries: \"1,3-5,17\" or \"all\" (the default)."),
+                                   QStringLiteral("LIST"), QStringLiteral("all"));
+    const QCommandLineOption paid(QStringLiteral("paid-rate"), QStringLiteral("Share of entries paid, 0 to 1 (default 0.75)."), QStringLiteral("R"));
+    const QCommandLineOption entry(QStringLiteral("entry-rate"), QStringLiteral("Share of players entering a week, 0 to 1 (default 1)."), QStringLiteral("R"));
+    cl.parser().addOptions({seed, players, weeks, paid, entry});
+    cl.parser().addPositionalArgument(QStringLiteral("SRC"), QStringLiteral("A season directory."));
+    cl.parser().addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("The new pool's directory."));
+    if (const auto end = cl.parse(app.arguments())) return end->print();
+    const QCommandLineParser& a = cl.parser();
     poolgen::Options o;
-    bool weeks_given = false;
-    QStringList rest;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        const bool has_value = i + 1 < args.size();
-        bool ok = false;
-        if (a == QLatin1String("--seed") && has_value) {
-            o.seed = args[++i].toUInt(&ok);
-            if (!ok) return fail("--seed needs a whole number, not '" + args[i] + "'");
-        } else if (a == QLatin1String("--players") && has_value) {
-            o.players = args[++i].toInt(&ok);
-            if (!ok || o.players < 0 || o.players > kPlayerSlots)
-                return fail("--players needs 0 to 128, not '" + args[i] + "'");
-        } else if (a == QLatin1String("--weeks") && has_value) {
-            o.weeks = poolgen::parse_weeks(args[++i], &ok);
-            if (!ok) return fail("--weeks needs a list of weeks 1 to 17 such as 1,3-5 or all, not '" + args[i] + "'");
-            weeks_given = true;
-        } else if (a == QLatin1String("--paid-rate") && has_value) {
-            if (!rate_arg(args[++i], &o.paid_rate)) return fail("--paid-rate needs 0 to 1, not '" + args[i] + "'");
-        } else if (a == QLatin1String("--entry-rate") && has_value) {
-            if (!rate_arg(args[++i], &o.entry_rate)) return fail("--entry-rate needs 0 to 1, not '" + args[i] + "'");
-        } else if (a.startsWith(QLatin1String("--"))) {
-            return usage();
-        } else {
-            rest << a;
-        }
+    bool ok = true;
+    if (a.isSet(seed)) {
+        o.seed = a.value(seed).toUInt(&ok);
+        if (!ok) return fail("--seed needs a whole number, not '" + a.value(seed) + "'");
     }
-    if (rest.size() != 2) return usage();
-    if (!weeks_given) {
-        bool ok = false;
-        o.weeks = poolgen::parse_weeks(QStringLiteral("all"), &ok);
+    if (a.isSet(players)) {
+        o.players = a.value(players).toInt(&ok);
+        if (!ok || o.players < 0 || o.players > kPlayerSlots)
+            return fail("--players needs 0 to 128, not '" + a.value(players) + "'");
     }
+    o.weeks = poolgen::parse_weeks(a.value(weeks), &ok);
+    if (!ok) return fail("--weeks needs a list of weeks 1 to 17 such as 1,3-5 or all, not '" + a.value(weeks) + "'");
+    if (a.isSet(paid) && !rate_arg(a.value(paid), &o.paid_rate)) return fail("--paid-rate needs 0 to 1, not '" + a.value(paid) + "'");
+    if (a.isSet(entry) && !rate_arg(a.value(entry), &o.entry_rate)) return fail("--entry-rate needs 0 to 1, not '" + a.value(entry) + "'");
+    const QStringList rest = cl.positional();
+    if (rest.size() != 2) return cl.error(QStringLiteral("give SRC and DIR (see --help)")).print();
     const QString src = QDir(rest[0]).absolutePath();
-    const QString dir = QDir(rest[1]).absolutePath();
     if (!QFileInfo(src).isDir()) return fail("'" + rest[0] + "' is not a directory");
-    if (QFileInfo(src) == QFileInfo(dir)) return fail("SRC and DIR must be different directories");
-    if (!QDir().mkpath(dir)) return fail("cannot create the directory " + dir);
+    if (QFileInfo(src) == QFileInfo(QDir(rest[1]).absolutePath())) return fail("SRC and DIR must be different directories");
+    QString error;
+    const QString dir = make_directory_argument(rest[1], &error);
+    if (dir.isEmpty()) return fail(error);
     // Never write over a season: its pool would be lost.
     for (DataFile f : kAllDataFiles)
         if (QFileInfo::exists(data_file_path(dir, f)))
@@ -115,7 +104,6 @@ int main(int argc, char** argv) {
     s.app_path = dir;
     set_grid_defaults(s);
     load_data_files(s, hp.gauge, /*create_missing=*/false);
-    QString error;
     if (!poolgen::make_pool(s, o, &error)) return fail(error);
     if (!save_data_files(s, p)) {
         const QString shown = hp.messages.shown.empty() ? QString() : hp.messages.shown.back().text;

@@ -9,7 +9,9 @@
 // same pool on every compiler.
 
 #include "data/season.h"
+#include "handicap/engine.h"
 #include "pool/players.h"
+#include "pool/season_screen.h"
 
 #include <QString>
 #include <QStringList>
@@ -75,8 +77,26 @@ inline void week_rows(const Season& s, int gw, std::vector<PickRowTeams>& rows,
     }
 }
 
-// Replaces the player list and the pick table of s by a made-up pool. Returns false with
-// a message when an option is out of range.
+// Scores each week of weeks as the Weekly Summaries screen does when the pool master views
+// it (the week selected, its winners listed, every entry scored), so that the season table
+// counts the generated weeks as a real pool's. The selected week and its tables are as
+// before.
+inline void score_weeks(Season& s, const std::vector<int>& weeks) {
+    const int was = s.cur_week;
+    count_players(s);
+    for (int w : weeks) {
+        s.cur_week = w;
+        count_byes(s);
+        list_week_winners(s);
+        score_week(s);
+    }
+    s.cur_week = was;
+    count_byes(s);
+    list_week_winners(s);
+}
+
+// Replaces the player list and the pick table of s by a made-up pool, each generated week
+// scored. Returns false with a message when an option is out of range.
 inline bool make_pool(Season& s, const Options& o, QString* error) {
     if (o.players < 0 || o.players > kPlayerSlots) {
         if (error) *error = QStringLiteral("players must be 0 to 128");
@@ -122,6 +142,7 @@ inline bool make_pool(Season& s, const Options& o, QString* error) {
             set_pick_text(s, p, field::entry_paid, w, chance(o.paid_rate) ? QStringLiteral("1") : QStringLiteral("0"));
         }
     }
+    score_weeks(s, o.weeks);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "data/tagged_value.h"
 #include "mainwin/session.h"
 #include "mainwin/startup.h"
+#include "platform/command_line.h"
 #include "platform/seams.h"
 #include "print/print_run.h"
 #include "print/printer.h"
@@ -154,30 +155,46 @@ ReportResult run_report(const QStringList& args) {
         r.out.clear();
         return r;
     };
-    bool csv = false;
-    QString pdf_prefix;
+    CommandLine cl(QStringLiteral("oddsmith97-report"),
+                   QStringLiteral("Prints what the screens show, step by step (STEP is WEEK:SCREEN), in one session\n"
+                                  "that starts on the season in DIR as the program starts."));
+    const QCommandLineOption csv_option(QStringLiteral("csv"), QStringLiteral("Prints the grids as CSV."));
+    const QCommandLineOption today_option(QStringLiteral("today"), QStringLiteral("Takes DATE as today."),
+                                          QStringLiteral("YYYY-MM-DD"));
+    const QCommandLineOption pdf_option(QStringLiteral("pdf"),
+                                        QStringLiteral("Writes each print job of a print: step to PREFIX-01.pdf, PREFIX-02.pdf, ..."),
+                                        QStringLiteral("PREFIX"));
+    cl.parser().addOption(csv_option);
+    cl.parser().addOption(today_option);
+    cl.parser().addOption(pdf_option);
+    cl.parser().addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("The season directory (nothing in it is written)."));
+    cl.parser().addPositionalArgument(QStringLiteral("STEP"), QStringLiteral("WEEK:SCREEN, for example 10:spread."),
+                                      QStringLiteral("STEP..."));
+    if (const auto end = cl.parse(QStringList{QStringLiteral("oddsmith97-report")} + args)) {
+        r.exit_code = end->code;
+        r.out = end->out;
+        r.error = end->error;
+        return r;
+    }
+    const bool csv = cl.parser().isSet(csv_option);
     std::optional<QDate> today;
-    QStringList rest;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == QLatin1String("--csv")) {
-            csv = true;
-        } else if (a == QLatin1String("--today")) {
-            if (i + 1 >= args.size()) return fail(QStringLiteral("--today needs a date YYYY-MM-DD"));
-            const QDate d = QDate::fromString(args[++i], Qt::ISODate);
-            if (!d.isValid()) return fail(QStringLiteral("'%1' is not a date YYYY-MM-DD").arg(args[i]));
-            today = d;
-        } else if (a == QLatin1String("--pdf")) {
-            if (i + 1 >= args.size() || args[i + 1].isEmpty()) return fail(QStringLiteral("--pdf needs a file prefix"));
-            pdf_prefix = args[++i];
-        } else if (a.startsWith(QLatin1String("--"))) {
-            return fail(QStringLiteral("unknown option '%1'").arg(a));
-        } else {
-            rest << a;
+    if (cl.parser().isSet(today_option)) {
+        const QDate d = QDate::fromString(cl.parser().value(today_option), Qt::ISODate);
+        if (!d.isValid()) return fail(QStringLiteral("'%1' is not a date YYYY-MM-DD").arg(cl.parser().value(today_option)));
+        today = d;
+    }
+    QString pdf_prefix;
+    if (cl.parser().isSet(pdf_option)) {
+        pdf_prefix = cl.parser().value(pdf_option);
+        if (pdf_prefix.isEmpty()) return fail(QStringLiteral("--pdf needs a file prefix"));
+        if (const auto refused = cl.refuse_option_like(pdf_prefix)) {
+            r.exit_code = refused->code;
+            r.error = refused->error;
+            return r;
         }
     }
-    if (rest.isEmpty())
-        return fail(QStringLiteral("usage: oddsmith97-report [--csv] [--today YYYY-MM-DD] [--pdf PREFIX] DIR STEP..."));
+    QStringList rest = cl.positional();
+    if (rest.isEmpty()) return fail(QStringLiteral("give DIR and STEP... (see --help)"));
     const QString dir = rest.takeFirst();
     if (!QFileInfo(dir).isDir()) return fail(QStringLiteral("'%1' is not a directory").arg(dir));
     if (rest.isEmpty()) return fail(QStringLiteral("no step given (WEEK:SCREEN)"));

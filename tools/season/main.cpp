@@ -6,6 +6,7 @@
 #include "data/data_files.h"
 #include "data/season_csv.h"
 #include "scores/import.h"
+#include "platform/command_line.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,35 +20,26 @@ using namespace o97;
 
 namespace {
 
-int usage() {
-    std::fputs("usage: oddsmith97-season CSV DIR\n"
-               "       oddsmith97-season --texture FILE\n"
-               "       oddsmith97-season --update CSV DIR [--week N]\n"
-               "Writes the eleven data files of the season in CSV into DIR (which must hold none of\n"
-               "them yet), or the background picture texture.rle into FILE. --update types the lines\n"
-               "and scores of CSV (of game week N only) into the season in DIR as the scores screen\n"
-               "takes them and writes scores.dat, odds.dat and diffs.dat.\n",
-               stderr);
-    return 2;
-}
-
 int fail(const QString& why) {
     std::fprintf(stderr, "oddsmith97-season: %s\n", qPrintable(why));
     return 1;
 }
 
 // --update CSV DIR [--week N]
-int run_update(const QStringList& args) {
-    if (args.size() != 3 && args.size() != 5) return usage();
+int run_update(const CommandLine& cl, const QStringList& args, const QString& week_arg) {
+    if (args.size() != 2) return cl.error(QStringLiteral("--update takes CSV and DIR (see --help)")).print();
+    for (const QString& a : args)
+        if (const auto refused = cl.refuse_option_like(a)) return refused->print();
     std::optional<int> week;
-    if (args.size() == 5) {
+    if (!week_arg.isNull()) {
         bool ok = false;
-        const int n = args[4].toInt(&ok);
-        if (args[3] != QLatin1String("--week") || !ok || n < 1 || n > kGameWeeks) return usage();
+        const int n = week_arg.toInt(&ok);
+        if (!ok || n < 1 || n > kGameWeeks)
+            return cl.error(QStringLiteral("--week takes a game week from 1 to %1").arg(kGameWeeks)).print();
         week = n;
     }
     QString error;
-    if (update_season_dir(args[1], args[2], week, &error) != 0) return fail(error);
+    if (update_season_dir(args[0], args[1], week, &error) != 0) return fail(error);
     return 0;
 }
 
@@ -55,24 +47,44 @@ int run_update(const QStringList& args) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
-    if (!args.isEmpty() && args[0] == QLatin1String("--update")) return run_update(args);
-    if (args.size() != 2) return usage();
+    CommandLine cl(QStringLiteral("oddsmith97-season"),
+                   QStringLiteral("Writes the eleven data files of the season in CSV into DIR (which must hold none of\n"
+                                  "them yet), or the background picture texture.rle into FILE."));
+    const QCommandLineOption texture(QStringLiteral("texture"), QStringLiteral("Writes the background picture into FILE."),
+                                     QStringLiteral("FILE"));
+    const QCommandLineOption update(QStringLiteral("update"),
+                                    QStringLiteral("Types the lines and scores of CSV into the season in DIR as the scores\n"
+                                                   "screen takes them and writes scores.dat, odds.dat and diffs.dat."));
+    const QCommandLineOption week(QStringLiteral("week"), QStringLiteral("With --update: only the games of game week N."),
+                                  QStringLiteral("N"));
+    cl.parser().addOption(texture);
+    cl.parser().addOption(update);
+    cl.parser().addOption(week);
+    cl.parser().addPositionalArgument(QStringLiteral("CSV"), QStringLiteral("The season's games list."));
+    cl.parser().addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("The directory the data files go into."));
+    if (const auto end = cl.parse(app.arguments())) return end->print();
+    const QStringList args = cl.positional();
+    if (cl.parser().isSet(update)) return run_update(cl, args, cl.parser().isSet(week) ? cl.parser().value(week) : QString());
+    if (cl.parser().isSet(week)) return cl.error(QStringLiteral("--week goes with --update (see --help)")).print();
 
-    if (args[0] == QLatin1String("--texture")) {
-        QFile f(args[1]);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return fail(args[1] + ": " + f.errorString());
+    if (cl.parser().isSet(texture)) {
+        if (!args.isEmpty()) return cl.error(QStringLiteral("--texture takes no CSV or DIR (see --help)")).print();
+        const QString file = cl.parser().value(texture);
+        if (const auto refused = cl.refuse_option_like(file)) return refused->print();
+        QFile f(file);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return fail(file + ": " + f.errorString());
         const QByteArray bmp = background_texture_bmp();
-        if (f.write(bmp) != bmp.size() || !f.flush()) return fail(args[1] + ": " + f.errorString());
+        if (f.write(bmp) != bmp.size() || !f.flush()) return fail(file + ": " + f.errorString());
         return 0;
     }
+    if (args.size() != 2) return cl.error(QStringLiteral("give CSV and DIR, or --texture FILE (see --help)")).print();
 
     const QString csv = args[0];
-    const QString dir = QDir(args[1]).absolutePath();
     Season s;
     QString error;
     if (!fill_season_from_csv(s, csv, &error)) return fail(error);
-    if (!QDir().mkpath(dir)) return fail("cannot create the directory " + dir);
+    const QString dir = make_directory_argument(args[1], &error);
+    if (dir.isEmpty()) return fail(error);
     // Writing over a season would keep the tails of longer old files and lose its pool.
     for (DataFile f : kAllDataFiles)
         if (QFileInfo::exists(data_file_path(dir, f)))
