@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     const QCommandLineOption texture(QStringLiteral("texture"), QStringLiteral("Writes the background picture into FILE."),
                                      QStringLiteral("FILE"));
     const QCommandLineOption update(QStringLiteral("update"),
-                                    QStringLiteral("Types the lines and scores of CSV into the season in DIR as the scores\n"
+                                    QStringLiteral("Types the lines and scores of CSV into the season in DIR as the scores "
                                                    "screen takes them and writes scores.dat, odds.dat and diffs.dat."));
     const QCommandLineOption week(QStringLiteral("week"), QStringLiteral("With --update: only the games of game week N."),
                                   QStringLiteral("N"));
