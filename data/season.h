@@ -121,7 +121,7 @@ struct Season {
 };
 
 // The grid and table defaults (grids for weeks 1..17, column 18, "eof" in all player
-// slots, pick cells blank) and the constants and fixed tables.
+// slots, the password "none", pick cells blank) and the constants and fixed tables.
 void set_grid_defaults(Season& s);
 void set_constants(Season& s);  // margin_factors, week_weights, week_dates, team_fields surfaces
 
