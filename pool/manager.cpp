@@ -80,6 +80,18 @@ void PoolManager::set_focus(ManFocus f) {
     if (old == ManFocus::Fee && f != ManFocus::Fee) fee_lost_focus();
 }
 
+int PoolManager::take_fee_selection() {
+    const bool now = scr_.fee_select_now;
+    scr_.fee_select_now = false;
+    return now ? 3 : 0;
+}
+
+int PoolManager::take_password_selection() {
+    const bool now = scr_.password.select_now;
+    scr_.password.select_now = false;
+    return now ? scr_.password.selected : 0;
+}
+
 // ---------------------------------------------------------------- opening
 
 void PoolManager::open() {

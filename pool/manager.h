@@ -155,6 +155,10 @@ public:
     const QString& backup_dir() const { return backup_dir_; }
 
     void set_focus(ManFocus f);
+    // A request to select the first characters of the fee box (3) or the password box (6),
+    // taken once by the panel that draws it: the count, or 0 when there is none.
+    int take_fee_selection();
+    int take_password_selection();
     const QString& old_name() const { return old_name_; }
 
 private:

@@ -170,6 +170,8 @@ MainWindow::MainWindow(Season& s, Platform& p, const std::map<int, PanelFactory>
 
     build_panels(panels);
     build_menus();
+    // The pool manager's panel opens itself, through its password check.
+    if (ScreenPanel* m = panel(11); m && m->runs_itself()) manager_opener_ = [m] { m->open(); };
     update_button_availability();
 
     setFixedSize(client_->width(), client_->height() + menuBar()->sizeHint().height());
@@ -278,7 +280,7 @@ void MainWindow::build_panels(const std::map<int, PanelFactory>& panels) {
 }
 
 bool MainWindow::screen_available(int n) const {
-    if (!screen_proc(n) || !panel(n)) return false;
+    if (!panel(n) || (!screen_proc(n) && !panel(n)->runs_itself())) return false;
     if (n == 11 && !manager_opener_) return false;
     return true;
 }
@@ -463,7 +465,16 @@ void MainWindow::present(int n, const ScreenView& v) {
     pn->raise();
 }
 
+void MainWindow::switch_screen(int n) {
+    show_screen(n, s_.cur_screen);
+    s_.cur_screen = n;
+}
+
 void MainWindow::run_screen_in_window(int n) {
+    if (ScreenPanel* pn = panel(n); pn && pn->runs_itself()) {
+        pn->run();
+        return;
+    }
     if (!screen_proc(n) || !panel(n)) return;
     // The team schedules open over the matchups without the switcher (the matchups button
     // stays lit); every other screen enters through it.

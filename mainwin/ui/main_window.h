@@ -71,6 +71,7 @@ public:
     void show_screen_proc(int n) override { run_screen_in_window(n); }
     void set_week_selector_enabled(bool on) override;
     int window_width_twips() const override { return kWindowWidthTwips; }
+    void switch_screen(int n) override;
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -20,6 +20,8 @@ struct ScreenHost {
     virtual void show_screen_proc(int n) = 0;
     virtual void set_week_selector_enabled(bool on) = 0;
     virtual int window_width_twips() const = 0;  // for centring: (width + 525 - panel) / 2
+    // The screen switcher alone, entering screen n (for a panel that runs itself).
+    virtual void switch_screen(int /*n*/) {}
 };
 
 class ScreenPanel : public QFrame {
@@ -32,6 +34,13 @@ public:
     // Sets every cell, label and colour from v and sizes the panel; the main window then
     // centres and shows it.
     virtual void fill(const ScreenView& v) = 0;
+
+    // A panel that runs its screen itself (its set-up has questions, pop-up panels and a
+    // password check of its own) instead of being filled from a screen procedure's view:
+    // run() is what the week selector re-runs, open() what its toolbar button does.
+    virtual bool runs_itself() const { return false; }
+    virtual void run() {}
+    virtual void open() { run(); }
 
 protected:
     ScreenHost& host_;
