@@ -251,7 +251,7 @@ ManagerPanel::ManagerPanel(ScreenHost& host, QWidget* parent)
         move(twips((host_.window_width_twips() + 525 - kPanelWidth) / 2), y());
         if (host_.platform().pointer) host_.platform().pointer->process_events();
         show();
-        raise();
+        if (parentWidget()) raise();
     };
     man_.changed = [this] { refresh(); };
 }
