@@ -1,7 +1,6 @@
 #include "data/backup.h"
 
 #include "data/data_files.h"
-#include "data/password.h"
 #include "data/reporters.h"
 
 #include <QFileInfo>
@@ -37,10 +36,7 @@ BackupResult run_backup(Season& s, Platform& p, const QString& dir) {
         return BackupResult::Refused;
     }
     GaugeSeam& gauge = *p.gauge;
-    if (p.pointer) p.pointer->set_busy(true);
-    gauge.saving_flag = true;
-    gauge.show_gauge();
-    harden_password(s);
+    begin_saving(s, p);
 
     ChangedFiles files;
     int err = open_changed_files(files, [&](DataFile f) { return backup_file_path(dir, data_file_name(f)); });
@@ -67,9 +63,7 @@ BackupResult run_backup(Season& s, Platform& p, const QString& dir) {
         if (!err) err = write_read_only_file(s, f, files[f]);
     }
     err = close_changed_files(files, p.messages, err);
-    gauge.close_gauge();
-    gauge.saving_flag = false;
-    if (p.pointer) p.pointer->set_busy(false);
+    end_saving(p);
     return err ? BackupResult::Failed : BackupResult::Done;
 }
 

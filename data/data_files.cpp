@@ -264,13 +264,23 @@ int close_changed_files(ChangedFiles& files, MessageSeam* messages, int err) {
     return err;
 }
 
-bool save_data_files(Season& s, Platform& p) {
-    GaugeSeam& gauge = *p.gauge;
+void begin_saving(Season& s, Platform& p) {
     if (p.pointer) p.pointer->set_busy(true);
-    gauge.saving_flag = true;
-    gauge.show_gauge();
+    p.gauge->saving_flag = true;
+    p.gauge->show_gauge();
     // A password still in clear text (an older player file) is written hashed from now on.
     harden_password(s);
+}
+
+void end_saving(Platform& p) {
+    p.gauge->close_gauge();
+    p.gauge->saving_flag = false;
+    if (p.pointer) p.pointer->set_busy(false);
+}
+
+bool save_data_files(Season& s, Platform& p) {
+    GaugeSeam& gauge = *p.gauge;
+    begin_saving(s, p);
 
     ChangedFiles files;
     int err = open_changed_files(files, [&](DataFile f) { return data_file_path(s.app_path, f); });
@@ -287,9 +297,7 @@ bool save_data_files(Season& s, Platform& p) {
     if (!err) err = write_pick_files(s, files, gauge);
     err = close_changed_files(files, p.messages, err);
 
-    gauge.close_gauge();
-    gauge.saving_flag = false;
-    if (p.pointer) p.pointer->set_busy(false);
+    end_saving(p);
     return err == 0;
 }
 

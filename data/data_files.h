@@ -69,6 +69,10 @@ int write_user_records(const Season& s, int last_slot, RecordFile& user);
 int write_player_picks(const Season& s, int player, RecordFile& picks);
 
 // --- the steps that Save and the backup share ---
+// Hourglass, saving flag and gauge up, and a clear-text password hashed; then the gauge
+// hidden, the flag lowered and the arrow back.
+void begin_saving(Season& s, Platform& p);
+void end_saving(Platform& p);
 using ChangedFiles = std::map<DataFile, RecordFile>;
 // Opens the six changed files in their order, at path_of(file): 0 or the first failure.
 int open_changed_files(ChangedFiles& files, const std::function<QString(DataFile)>& path_of);

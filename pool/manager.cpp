@@ -170,30 +170,29 @@ void PoolManager::apply_lock_controls() {
     notify();
 }
 
-void PoolManager::refill_unlock_list() {
+namespace {
+// The names of players 0..N-1 that pass keep, sorted as a sorted list box shows them.
+template <typename Keep>
+QStringList sorted_names(const Season& s, Keep keep) {
     QStringList names;
-    const int n = player_count(s_);
+    const int n = player_count(s);
     for (int p = 0; p < n && p < kPlayerSlots; ++p)
-        if (is_locked_entry(s_, p, s_.cur_week)) names << s_.users[p];
+        if (keep(p)) names << s.users[p];
     sort_names(names);
-    scr_.unlockentry.items = names;
+    return names;
+}
+}  // namespace
+
+void PoolManager::refill_unlock_list() {
+    scr_.unlockentry.items = sorted_names(s_, [&](int p) { return is_locked_entry(s_, p, s_.cur_week); });
 }
 
 void PoolManager::refill_paid_list() {
-    QStringList names;
-    const int n = player_count(s_);
-    for (int p = 0; p < n && p < kPlayerSlots; ++p)
-        if (is_unpaid_entry(s_, p, s_.cur_week)) names << s_.users[p];
-    sort_names(names);
-    scr_.entrypaid.items = names;
+    scr_.entrypaid.items = sorted_names(s_, [&](int p) { return is_unpaid_entry(s_, p, s_.cur_week); });
 }
 
 void PoolManager::refill_name_list() {
-    QStringList names;
-    const int n = player_count(s_);
-    for (int p = 0; p < n; ++p) names << s_.users[p];
-    sort_names(names);
-    scr_.changename.items = names;
+    scr_.changename.items = sorted_names(s_, [](int) { return true; });
 }
 
 // ---------------------------------------------------------------- password panel

@@ -1,5 +1,7 @@
 #include "pool/ui/manager_panel.h"
 
+#include "platform/ui/football.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,7 +14,6 @@
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -37,18 +38,22 @@ QFont normal_font() {
 // The buttons' and title's artwork: the toolbar's green with a symbol in cream.
 enum class Art { Password, Print, Backup };
 
-QPixmap button_art(Art a) {
-    const int w = 34, h = 28;
-    QPixmap pm(w, h);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
+void green_face(QPainter& p, int w, int h, double radius) {
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, 0, h);
     g.setColorAt(0, QColor(70, 110, 70));
     g.setColorAt(1, QColor(28, 60, 30));
     p.setPen(QPen(QColor(12, 30, 12), 1));
     p.setBrush(g);
-    p.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 4, 4);
+    p.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), radius, radius);
+}
+
+QPixmap button_art(Art a) {
+    const int w = 34, h = 28;
+    QPixmap pm(w, h);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    green_face(p, w, h, 4);
     const QColor ink(240, 240, 225);
     p.setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
@@ -80,24 +85,9 @@ QPixmap title_art(int w, int h) {
     QPixmap pm(w, h);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, h);
-    g.setColorAt(0, QColor(70, 110, 70));
-    g.setColorAt(1, QColor(28, 60, 30));
-    p.setPen(QPen(QColor(12, 30, 12), 1));
-    p.setBrush(g);
-    p.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 6, 6);
-    // A football at the left.
+    green_face(p, w, h, 6);
     const QRectF r(8, h * 0.25, h * 0.9, h * 0.5);
-    QPainterPath ball;
-    ball.moveTo(r.left(), r.center().y());
-    ball.quadTo(r.center().x(), r.top() - r.height() * 0.35, r.right(), r.center().y());
-    ball.quadTo(r.center().x(), r.bottom() + r.height() * 0.35, r.left(), r.center().y());
-    p.setBrush(QColor(150, 75, 30));
-    p.setPen(QPen(QColor(90, 45, 18), 1));
-    p.drawPath(ball);
-    p.setPen(QPen(Qt::white, 1.5));
-    p.drawLine(QPointF(r.left() + r.width() * 0.3, r.center().y()), QPointF(r.right() - r.width() * 0.3, r.center().y()));
+    draw_football(p, r, QColor(150, 75, 30), Qt::white);
     QFont f(QStringLiteral("MS Serif"));
     f.setPixelSize(int(h * 0.5));
     f.setBold(true);
@@ -126,6 +116,24 @@ QGroupBox* make_group(const QString& name, const QString& caption, QWidget* pare
     g->setObjectName(name);
     g->setGeometry(r);
     return g;
+}
+
+// A raised pop-up panel (the print menu, the backup panel, the password panel).
+QFrame* make_popup(const QString& name, QWidget* parent) {
+    auto* f = new QFrame(parent);
+    f->setObjectName(name);
+    f->setFrameShape(QFrame::Panel);
+    f->setFrameShadow(QFrame::Raised);
+    f->setAutoFillBackground(true);
+    return f;
+}
+
+// A push button of a pop-up panel at (left, top), 1200 twips wide.
+QPushButton* make_button(const QString& name, const QString& caption, QWidget* parent, int left, int top, int h) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setGeometry(twips(left), twips(top), twips(1200), twips(h));
+    return b;
 }
 
 void set_combo(QComboBox* c, const NameCombo& n) {
@@ -264,11 +272,7 @@ ManagerPanel::~ManagerPanel() {
 QWidget* ManagerPanel::password_panel() const { return password_; }
 
 void ManagerPanel::build_print_menu() {
-    print_ = new QFrame(this);
-    print_->setObjectName(QStringLiteral("PoolPrint"));
-    print_->setFrameShape(QFrame::Panel);
-    print_->setFrameShadow(QFrame::Raised);
-    print_->setAutoFillBackground(true);
+    print_ = make_popup(QStringLiteral("PoolPrint"), this);
     print_->setGeometry(twips(2100), twips(900), twips(4800), twips(2100));
     auto* cap = new QLabel(QString(63, QChar(' ')) + QStringLiteral("Pool Master Print Menu"), print_);
     cap->setObjectName(QStringLiteral("PoolPrint_caption"));
@@ -281,12 +285,8 @@ void ManagerPanel::build_print_menu() {
     print_blank_ = new QCheckBox(QStringLiteral("Blank Pick Sheet"), print_);
     print_blank_->setObjectName(QStringLiteral("manprint_chkbx(2)"));
     print_blank_->setGeometry(twips(600), twips(870), twips(3000), twips(300));
-    auto* ok = new QPushButton(QStringLiteral("Print"), print_);
-    ok->setObjectName(QStringLiteral("poolprint_btn"));
-    ok->setGeometry(twips(900), twips(1440), twips(1200), twips(420));
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), print_);
-    cancel->setObjectName(QStringLiteral("poolprintcncl_btn"));
-    cancel->setGeometry(twips(2700), twips(1440), twips(1200), twips(420));
+    auto* ok = make_button(QStringLiteral("poolprint_btn"), QStringLiteral("Print"), print_, 900, 1440, 420);
+    auto* cancel = make_button(QStringLiteral("poolprintcncl_btn"), QStringLiteral("Cancel"), print_, 2700, 1440, 420);
     connect(print_unpaid_, &QCheckBox::clicked, this, [this](bool on) { man_.print_box_clicked(0, on); });
     connect(print_blank_, &QCheckBox::clicked, this, [this](bool on) { man_.print_box_clicked(2, on); });
     connect(ok, &QPushButton::clicked, this, [this] { man_.print_menu_print(); });
@@ -295,11 +295,7 @@ void ManagerPanel::build_print_menu() {
 }
 
 void ManagerPanel::build_backup_panel() {
-    backup_ = new QFrame(this);
-    backup_->setObjectName(QStringLiteral("backup_pnl"));
-    backup_->setFrameShape(QFrame::Panel);
-    backup_->setFrameShadow(QFrame::Raised);
-    backup_->setAutoFillBackground(true);
+    backup_ = make_popup(QStringLiteral("backup_pnl"), this);
     backup_->setGeometry(twips(600), twips(300), twips(7200), twips(3900));
     auto* cap = new QLabel(QStringLiteral("Backup Oddsmith 97"), backup_);
     cap->setObjectName(QStringLiteral("backup_caption"));
@@ -328,12 +324,8 @@ void ManagerPanel::build_backup_panel() {
     drive_->setAccessibleName(QStringLiteral("Drives"));
     drive_->setGeometry(twips(150), twips(2970), twips(6900), twips(330));
     connect(drive_, &QComboBox::activated, this, [this](int i) { man_.drive_chosen(i); });
-    auto* ok = new QPushButton(QStringLiteral("OK"), backup_);
-    ok->setObjectName(QStringLiteral("backup_btn(0)"));
-    ok->setGeometry(twips(1800), twips(3420), twips(1200), twips(390));
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), backup_);
-    cancel->setObjectName(QStringLiteral("backup_btn(1)"));
-    cancel->setGeometry(twips(4200), twips(3420), twips(1200), twips(390));
+    auto* ok = make_button(QStringLiteral("backup_btn(0)"), QStringLiteral("OK"), backup_, 1800, 3420, 390);
+    auto* cancel = make_button(QStringLiteral("backup_btn(1)"), QStringLiteral("Cancel"), backup_, 4200, 3420, 390);
     connect(ok, &QPushButton::clicked, this, [this] { man_.backup_ok(); });
     connect(cancel, &QPushButton::clicked, this, [this] { man_.backup_cancel(); });
     backup_->hide();
@@ -341,11 +333,7 @@ void ManagerPanel::build_backup_panel() {
 
 void ManagerPanel::build_password_panel() {
     QWidget* owner = parentWidget() ? parentWidget() : this;
-    password_ = new QFrame(owner);
-    password_->setObjectName(QStringLiteral("password_pnl"));
-    password_->setFrameShape(QFrame::Panel);
-    password_->setFrameShadow(QFrame::Raised);
-    password_->setAutoFillBackground(true);
+    password_ = make_popup(QStringLiteral("password_pnl"), owner);
     password_->setFont(normal_font());
     QPalette pal = password_->palette();
     pal.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -364,13 +352,9 @@ void ManagerPanel::build_password_panel() {
     password_txt_->setGeometry(twips(1500), twips(450), twips(2100), twips(330));
     password_txt_->installEventFilter(this);
     connect(password_txt_, &QLineEdit::textEdited, this, [this](const QString& t) { man_.password_typed(t); });
-    password_enter_ = new QPushButton(QStringLiteral("Enter"), password_);
-    password_enter_->setObjectName(QStringLiteral("passwordenter_btn"));
-    password_enter_->setGeometry(twips(1050), twips(930), twips(1200), twips(390));
+    password_enter_ = make_button(QStringLiteral("passwordenter_btn"), QStringLiteral("Enter"), password_, 1050, 930, 390);
     password_enter_->installEventFilter(this);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), password_);
-    cancel->setObjectName(QStringLiteral("passwordok_btn"));
-    cancel->setGeometry(twips(2850), twips(930), twips(1200), twips(390));
+    auto* cancel = make_button(QStringLiteral("passwordok_btn"), QStringLiteral("Cancel"), password_, 2850, 930, 390);
     connect(password_enter_, &QPushButton::clicked, this, [this] { man_.password_enter(); });
     connect(cancel, &QPushButton::clicked, this, [this] { man_.password_cancel(); });
     password_->hide();
