@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolButton>
+#include <QItemSelectionModel>
 #include <QTreeView>
 
 namespace o97 {
@@ -318,7 +319,14 @@ void ManagerPanel::build_backup_panel() {
     for (int c = 1; c < dir_model_->columnCount(); ++c) dir_->hideColumn(c);
     dir_->header()->hide();
     dir_->setGeometry(twips(150), twips(780), twips(6900), twips(2100));
-    connect(dir_, &QTreeView::clicked, this, [this](const QModelIndex& i) { man_.dir_chosen(dir_model_->filePath(i)); });
+    // A directory chosen by click or key; the panel's own selecting chooses nothing.
+    connect(dir_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
+        if (!selecting_dir_ && i.isValid()) man_.dir_chosen(dir_model_->filePath(i));
+    });
+    // The model reads directories in the background: the chosen one is shown once read.
+    connect(dir_model_, &QFileSystemModel::directoryLoaded, this, [this] {
+        if (backup_->isVisible()) show_dir_tree(tree_root_, man_.screen().backup.dir);
+    });
     drive_ = new QComboBox(backup_);
     drive_->setObjectName(QStringLiteral("Drive1"));
     drive_->setAccessibleName(QStringLiteral("Drives"));
@@ -408,10 +416,12 @@ void ManagerPanel::show_dir_tree(const QString& root, const QString& dir) {
         dir_->setRootIndex(dir_model_->setRootPath(root));
     }
     const QModelIndex i = dir_model_->index(dir);
-    if (i.isValid()) {
-        dir_->setCurrentIndex(i);
-        dir_->scrollTo(i);
-    }
+    if (!i.isValid()) return;
+    selecting_dir_ = true;
+    if (dir_->currentIndex() != i) dir_->setCurrentIndex(i);
+    for (QModelIndex up = i.parent(); up.isValid(); up = up.parent()) dir_->expand(up);
+    dir_->scrollTo(i, QAbstractItemView::PositionAtCenter);
+    selecting_dir_ = false;
 }
 
 void ManagerPanel::refresh() {

@@ -72,6 +72,7 @@ private:
     QFileSystemModel* dir_model_ = nullptr;
     QComboBox* drive_ = nullptr;  // Drive1
     QString tree_root_;
+    bool selecting_dir_ = false;
 
     QPointer<QFrame> password_;  // password_pnl, on the main window (which may delete it first)
     QLabel* password_caption_ = nullptr;
