@@ -76,6 +76,7 @@ void PoolManager::notify() {
 void PoolManager::set_focus(ManFocus f) {
     const ManFocus old = scr_.focus;
     scr_.focus = f;
+    focus_now_ = true;
     // Leaving the fee box runs its check.
     if (old == ManFocus::Fee && f != ManFocus::Fee) fee_lost_focus();
 }
@@ -84,6 +85,12 @@ int PoolManager::take_fee_selection() {
     const bool now = scr_.fee_select_now;
     scr_.fee_select_now = false;
     return now ? 3 : 0;
+}
+
+bool PoolManager::take_focus_request() {
+    const bool now = focus_now_;
+    focus_now_ = false;
+    return now;
 }
 
 int PoolManager::take_password_selection() {
@@ -272,6 +279,7 @@ void PoolManager::fee_changed(const QString& text) {
         p_.messages->ask(QStringLiteral("Numbers only, please!"), Buttons::OK, Icon::None, kDefaultTitle);
         scr_.fee_select_now = true;
         scr_.focus = ManFocus::Fee;
+        focus_now_ = true;
     } else if (*v > 0) {
         // The picks-due text is built from the week's fee and deadline wherever it is shown.
         s_.pool[s_.cur_week][pool_cell::fee] = TaggedValue::dbl(*v);

@@ -159,6 +159,8 @@ public:
     // taken once by the panel that draws it: the count, or 0 when there is none.
     int take_fee_selection();
     int take_password_selection();
+    // True once after a handler moved the focus (to screen().focus).
+    bool take_focus_request();
     const QString& old_name() const { return old_name_; }
 
 private:
@@ -173,6 +175,7 @@ private:
     Platform& p_;
     ManagerScreen scr_;
     QString old_name_;  // the name last chosen in PoolMan_changename
+    bool focus_now_ = false;
     QString backup_dir_;
 };
 

@@ -490,7 +490,7 @@ void ManagerPanel::refresh() {
     }
     if (const int n = man_.take_password_selection()) password_txt_->setSelection(0, n);
     if (const int n = man_.take_fee_selection()) fee_->setSelection(0, n);
-    apply_focus();
+    if (man_.take_focus_request()) apply_focus();
     refreshing_ = false;
 }
 
