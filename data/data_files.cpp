@@ -94,7 +94,7 @@ int write_pool_row(const Season& s, int row, RecordFile& pool) {
 }
 
 int write_user_records(const Season& s, int last_slot, RecordFile& user) {
-    if (const int e = write_tagged_record(user, 1, s.password)) return e;
+    if (const int e = write_tagged_record(user, 1, password_record(s.password))) return e;
     for (int slot = 0; slot <= last_slot; ++slot)
         if (const int e = write_text_record(user, user_record(slot), s.users[slot])) return e;
     return 0;

@@ -63,7 +63,8 @@ int write_pick_record(RecordFile& f, std::int64_t k, const PickCell& c);
 int write_grid_team(const Season& s, int team, RecordFile& scores, RecordFile& odds, RecordFile& diffs);
 // Row r of pool (records 6r+1..6r+6).
 int write_pool_row(const Season& s, int row, RecordFile& pool);
-// The password to record 1, then player slots 0..last_slot to records 2..last_slot+2.
+// The password to record 1 (a clear-text one hashed, see password_record), then player
+// slots 0..last_slot to records 2..last_slot+2.
 int write_user_records(const Season& s, int last_slot, RecordFile& user);
 // The 399 pick records of player slot p.
 int write_player_picks(const Season& s, int player, RecordFile& picks);

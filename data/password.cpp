@@ -89,10 +89,12 @@ void set_password(Season& s, const QString& typed) {
     s.password = TaggedValue::text(typed == kNoPassword ? kNoPassword : hash_password(typed));
 }
 
-void harden_password(Season& s) {
-    const QString text = s.password.to_text();
-    if (text == kNoPassword || is_hashed_password(text)) return;
-    s.password = TaggedValue::text(hash_password(text));
+TaggedValue password_record(const TaggedValue& stored) {
+    const QString text = stored.to_text();
+    if (text == kNoPassword || is_hashed_password(text)) return stored;
+    return TaggedValue::text(hash_password(text));
 }
+
+void harden_password(Season& s) { s.password = password_record(s.password); }
 
 }  // namespace o97

@@ -34,8 +34,14 @@ inline bool check_password(const Season& s, const QString& typed) { return passw
 // text is stored hashed.
 void set_password(Season& s, const QString& typed);
 
-// A clear-text password record becomes its hashed form; "none" and a hashed record stay.
-// Save and the backup call it before they write record 1.
+// The record 1 that a file gets for the stored password: a clear-text password hashed
+// (with a fresh salt), "none" and a hashed record as they are. Every writer of user.dat
+// writes this, so no password reaches a file in clear text.
+TaggedValue password_record(const TaggedValue& stored);
+
+// A clear-text password record becomes its hashed form in memory too; "none" and a hashed
+// record stay. Save and the backup call it first, so that what they write and what the
+// program holds are the same hash.
 void harden_password(Season& s);
 
 }  // namespace o97

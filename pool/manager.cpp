@@ -360,8 +360,12 @@ void PoolManager::unlockentry_chosen(const QString& name) {
 }
 
 void PoolManager::changename_chosen(const QString& name) {
-    old_name_ = name;
-    scr_.changename.text = name.isEmpty() ? kChangeAName : name;
+    if (name.isEmpty()) {
+        scr_.changename.text = kChangeAName;
+    } else {
+        old_name_ = name;
+        scr_.changename.text = name;
+    }
     notify();
 }
 

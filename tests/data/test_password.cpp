@@ -107,3 +107,18 @@ TEST(Password, MissingPlayerFileOrRecordReadsAsNone) {
     QFile::remove(data_file_path(dir.path(), DataFile::User));
     EXPECT_EQ(load_from(dir.path()).password, TaggedValue::text("none"));
 }
+
+// The pick save writes user.dat through the same record writer: a clear-text password
+// from an older file is hashed on its way to the file there too.
+TEST(Password, EveryUserFileWriterHashesAClearTextRecord) {
+    QTemporaryDir dir;
+    Season s;
+    s.password = TaggedValue::text(QStringLiteral("old"));
+    RecordFile f;
+    ASSERT_EQ(f.open(data_file_path(dir.path(), DataFile::User), 25, RecordFile::Mode::ReadWrite), 0);
+    ASSERT_EQ(write_user_records(s, player_count(s), f), 0);
+    ASSERT_EQ(f.close(), 0);
+    const QString stored = record1_text(dir.path());
+    EXPECT_TRUE(is_hashed_password(stored));
+    EXPECT_TRUE(password_matches(TaggedValue::text(stored), "old"));
+}
