@@ -391,9 +391,13 @@ bool ManagerPanel::eventFilter(QObject* o, QEvent* e) {
         if (e->type() == QEvent::FocusOut && !refreshing_) {
             // The focus going to a message box or a pop-up is no leaving of the box.
             const auto reason = static_cast<QFocusEvent*>(e)->reason();
+            // Checked once the focus has moved, so that putting it back into the box and
+            // selecting its first characters is not undone by the box's own leaving.
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
                 man_.screen().focus == ManFocus::Fee)
-                man_.set_focus(ManFocus::None);
+                QMetaObject::invokeMethod(
+                    this, [this] { if (man_.screen().focus == ManFocus::Fee) man_.set_focus(ManFocus::None); },
+                    Qt::QueuedConnection);
         }
         if (e->type() == QEvent::FocusIn && !refreshing_) man_.set_focus(ManFocus::Fee);
     } else if (changename_ && o == changename_->lineEdit()) {

@@ -203,3 +203,32 @@ TEST(ManagerPanel, EveryControlHasAnAccessibleName) {
         EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty()) << c->objectName().toStdString();
     }
 }
+
+TEST(ManagerPanel, LeavingAFeeThatIsNoNumberPutsTheFocusBack) {
+    Window win;
+    win.w->activateWindow();
+    for (int i = 0; i < 50 && !win.w->isActiveWindow(); ++i) QApplication::processEvents();
+    ASSERT_TRUE(win.w->isActiveWindow());
+    win.click(win.find<QWidget>("manager_sel"));
+    auto* fee = win.find<QLineEdit>("entryfee_txt");
+    fee->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(fee->hasFocus());
+    fee->selectAll();
+    win.type(fee, "z");
+    EXPECT_EQ(win.messages(), QStringList{"Numbers only, please!"});
+    auto* day = win.find<QWidget>("PoolMan_setday");
+    day->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(win.messages(), (QStringList{"Numbers only, please!", "Numbers only, please!"}));
+    EXPECT_TRUE(fee->hasFocus());
+    EXPECT_EQ(fee->selectedText(), "z");
+    // A number leaves quietly.
+    fee->selectAll();
+    win.type(fee, "6");
+    day->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(day->hasFocus());
+    EXPECT_EQ(win.messages().size(), 2);
+    EXPECT_EQ(win.s.pool[win.s.cur_week][pool_cell::fee], TaggedValue::dbl(6));
+}
