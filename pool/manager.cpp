@@ -125,7 +125,7 @@ void PoolManager::show_man() {
     if (day >= 0) setday_chosen(day);
     // 3-4.
     apply_lock_controls();
-    scr_.changename.text = kChangeAName;
+    scr_.changename.set_text(kChangeAName);
     scr_.print.shown = false;
     scr_.backup.shown = false;
     // 5.
@@ -133,12 +133,12 @@ void PoolManager::show_man() {
     s_.cur_screen = kManagerScreen;
     // 6-8.
     refill_unlock_list();
-    scr_.unlockentry.text = scr_.unlockentry.items.isEmpty() ? QStringLiteral("No entries locked")
-                                                             : QStringLiteral("Locked entries");
+    scr_.unlockentry.set_text(scr_.unlockentry.items.isEmpty() ? QStringLiteral("No entries locked")
+                                                             : QStringLiteral("Locked entries"));
     refill_name_list();
-    scr_.changename.text = kChangeAName;
+    scr_.changename.set_text(kChangeAName);
     refill_paid_list();
-    scr_.entrypaid.text = scr_.entrypaid.items.isEmpty() ? kNoUnpaid : QStringLiteral("Unpaid entries");
+    scr_.entrypaid.set_text(scr_.entrypaid.items.isEmpty() ? kNoUnpaid : QStringLiteral("Unpaid entries"));
     // 9.
     scr_.shown = true;
     notify();
@@ -339,10 +339,10 @@ void PoolManager::entrypaid_chosen(const QString& name) {
         s_.reset_entry = true;
         refill_paid_list();
         refill_unlock_list();
-        scr_.unlockentry.text = scr_.unlockentry.items.isEmpty() ? QStringLiteral("No locked entries")
-                                                                 : QStringLiteral("Locked entries");
+        scr_.unlockentry.set_text(scr_.unlockentry.items.isEmpty() ? QStringLiteral("No locked entries")
+                                                                 : QStringLiteral("Locked entries"));
     }
-    scr_.entrypaid.text = scr_.entrypaid.items.isEmpty() ? kNoUnpaid : QStringLiteral("Unpaid entries");
+    scr_.entrypaid.set_text(scr_.entrypaid.items.isEmpty() ? kNoUnpaid : QStringLiteral("Unpaid entries"));
     notify();
 }
 
@@ -354,23 +354,22 @@ void PoolManager::unlockentry_chosen(const QString& name) {
         row)
         set_pick_text(s_, *row, field::entry_lock, s_.cur_week, QStringLiteral("1"));
     refill_unlock_list();
-    scr_.unlockentry.text =
-        scr_.unlockentry.items.isEmpty() ? QStringLiteral("No entries locked") : QStringLiteral("Locked entries");
+    scr_.unlockentry.set_text(scr_.unlockentry.items.isEmpty() ? QStringLiteral("No entries locked") : QStringLiteral("Locked entries"));
     notify();
 }
 
 void PoolManager::changename_chosen(const QString& name) {
     if (name.isEmpty()) {
-        scr_.changename.text = kChangeAName;
+        scr_.changename.set_text(kChangeAName);
     } else {
         old_name_ = name;
-        scr_.changename.text = name;
+        scr_.changename.set_text(name);
     }
     notify();
 }
 
 void PoolManager::changename_enter(const QString& typed) {
-    scr_.changename.text = typed;
+    scr_.changename.set_text(typed);
     // "eof" ends the player list: as a name it would lose every player after it.
     if (find_player(s_, typed) || typed == kEof) {
         p_.messages->ask(QStringLiteral("Try a different name.  This one is taken."), Buttons::OK, Icon::Exclamation,
@@ -395,7 +394,7 @@ void PoolManager::changename_enter(const QString& typed) {
         refill_name_list();
         s_.reset_entry = true;
     }
-    scr_.changename.text = kChangeAName;
+    scr_.changename.set_text(kChangeAName);
     set_focus(ManFocus::Screen);
     notify();
 }

@@ -37,11 +37,18 @@ void lift_entry_lock_for_deadline(Season& s);
 // The names of a sorted list box: alphabetical without regard to case.
 void sort_names(QStringList& names);
 
-// A sorted combo box: its list and the text of its text line.
+// A sorted combo box: its list and the text of its text line. Every assignment of the text
+// counts (rev), so that a panel puts it into the text line only when a handler set it and
+// leaves a name being typed alone.
 struct NameCombo {
     QStringList items;
     QString text;
     bool enabled = true;
+    int rev = 0;
+    void set_text(const QString& t) {
+        text = t;
+        ++rev;
+    }
 };
 
 // Where the keyboard focus is (what the handlers move it to).
@@ -75,9 +82,9 @@ struct ManagerScreen {
     bool shown = false;
     QString fee_text;           // entryfee_txt
     bool fee_select_now = false;  // select the fee box's first 3 characters
-    NameCombo entrypaid{{}, QStringLiteral("Unpaid entries")};
-    NameCombo changename{{}, QStringLiteral("Change player's name")};
-    NameCombo unlockentry{{}, QStringLiteral("Locked entries")};
+    NameCombo entrypaid{{}, QStringLiteral("Unpaid entries"), true, 1};
+    NameCombo changename{{}, QStringLiteral("Change player's name"), true, 1};
+    NameCombo unlockentry{{}, QStringLiteral("Locked entries"), true, 1};
     bool unlock_panel_enabled = true;  // SSPanel6
     bool lockentry_enabled = true;
     bool lockscores_enabled = true;

@@ -137,16 +137,24 @@ QPushButton* make_button(const QString& name, const QString& caption, QWidget* p
     return b;
 }
 
-void set_combo(QComboBox* c, const NameCombo& n) {
+// Puts the list into c, and the text into its text line when a handler set it since the
+// last drawing (applied_rev), so that a name being typed stays.
+void set_combo(QComboBox* c, const NameCombo& n, int& applied_rev) {
     const QSignalBlocker block(c);
     QStringList now;
     for (int i = 0; i < c->count(); ++i) now << c->itemText(i);
+    const QString typed = c->currentText();
     if (now != n.items) {
         c->clear();
         c->addItems(n.items);
+        c->setCurrentIndex(-1);
+        c->setEditText(typed);
     }
-    c->setCurrentIndex(-1);
-    c->setEditText(n.text);
+    if (n.rev != applied_rev) {
+        c->setCurrentIndex(-1);
+        c->setEditText(n.text);
+        applied_rev = n.rev;
+    }
     c->setEnabled(n.enabled);
 }
 
@@ -447,9 +455,9 @@ void ManagerPanel::refresh() {
         box->setEnabled(enabled);
         box->repaint();
     }
-    set_combo(entrypaid_, scr.entrypaid);
-    set_combo(changename_, scr.changename);
-    set_combo(unlockentry_, scr.unlockentry);
+    set_combo(entrypaid_, scr.entrypaid, entrypaid_rev_);
+    set_combo(changename_, scr.changename, changename_rev_);
+    set_combo(unlockentry_, scr.unlockentry, unlockentry_rev_);
     unlock_panel_->setEnabled(scr.unlock_panel_enabled);
 
     print_unpaid_->setChecked(scr.print.unpaid);

@@ -56,6 +56,7 @@ private:
     QComboBox* changename_ = nullptr;
     QComboBox* unlockentry_ = nullptr;
     QGroupBox* unlock_panel_ = nullptr;    // SSPanel6
+    int entrypaid_rev_ = 0, changename_rev_ = 0, unlockentry_rev_ = 0;  // texts drawn
     QLineEdit* fee_ = nullptr;
     QComboBox* setday_ = nullptr;
     QCheckBox* lockentry_ = nullptr;

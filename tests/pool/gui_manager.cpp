@@ -232,3 +232,16 @@ TEST(ManagerPanel, LeavingAFeeThatIsNoNumberPutsTheFocusBack) {
     EXPECT_EQ(win.messages().size(), 2);
     EXPECT_EQ(win.s.pool[win.s.cur_week][pool_cell::fee], TaggedValue::dbl(6));
 }
+
+TEST(ManagerPanel, ANameBeingTypedSurvivesOtherChanges) {
+    Window win;
+    win.click(win.find<QWidget>("manager_sel"));
+    auto* names = win.find<QComboBox>("PoolMan_changename");
+    names->lineEdit()->selectAll();
+    win.type(names->lineEdit(), "Newname");
+    win.click(win.find<QWidget>("PoolMan_lockentryscreen"));  // any redraw of the screen
+    auto* fee = win.find<QLineEdit>("entryfee_txt");
+    fee->selectAll();
+    win.type(fee, "4");
+    EXPECT_EQ(names->currentText(), "Newname");
+}
