@@ -280,7 +280,8 @@ void MainWindow::build_panels(const std::map<int, PanelFactory>& panels) {
 }
 
 bool MainWindow::screen_available(int n) const {
-    if (!panel(n) || (!screen_proc(n) && !panel(n)->runs_itself())) return false;
+    if (const ScreenPanel* pn = panel(n); pn && pn->runs_itself()) return true;
+    if (!screen_proc(n) || !panel(n)) return false;
     if (n == 11 && !manager_opener_) return false;
     return true;
 }
@@ -334,6 +335,12 @@ MainWindow::ToolButton* MainWindow::button_for(int screen) {
 }
 
 void MainWindow::set_week_selector_enabled(bool on) { week_->setEnabled(on); }
+
+void MainWindow::switch_to(int next, const std::optional<QString>& final_msg) {
+    if (final_msg) final_msg_->setText(*final_msg);
+    show_screen(next, s_.cur_screen);
+    s_.cur_screen = next;
+}
 
 void MainWindow::centre_office_panel() {
     office_->move(twips((kWindowWidthTwips + 350 - kOfficeWidth) / 2), twips(kOfficeTop));
@@ -465,12 +472,8 @@ void MainWindow::present(int n, const ScreenView& v) {
     pn->raise();
 }
 
-void MainWindow::switch_screen(int n) {
-    show_screen(n, s_.cur_screen);
-    s_.cur_screen = n;
-}
-
 void MainWindow::run_screen_in_window(int n) {
+    // An entry screen runs its own procedure, switcher included (switch_to).
     if (ScreenPanel* pn = panel(n); pn && pn->runs_itself()) {
         pn->run();
         return;

@@ -70,8 +70,8 @@ public:
     Platform& platform() override { return p_; }
     void show_screen_proc(int n) override { run_screen_in_window(n); }
     void set_week_selector_enabled(bool on) override;
+    void switch_to(int next, const std::optional<QString>& final_msg) override;
     int window_width_twips() const override { return kWindowWidthTwips; }
-    void switch_screen(int n) override;
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -8,6 +8,7 @@
 
 #include <QFrame>
 #include <functional>
+#include <optional>
 
 namespace o97 {
 
@@ -19,9 +20,16 @@ struct ScreenHost {
     // Runs screen n as its toolbar button does (switcher, procedure, fill, show).
     virtual void show_screen_proc(int n) = 0;
     virtual void set_week_selector_enabled(bool on) = 0;
+    // Gives the keyboard focus to the week selector (an entry screen that refuses a box).
+    virtual void focus_week_selector() {}
     virtual int window_width_twips() const = 0;  // for centring: (width + 525 - panel) / 2
-    // The screen switcher alone, entering screen n (for a panel that runs itself).
-    virtual void switch_screen(int /*n*/) {}
+    // The switcher alone, for a screen that runs its own procedure: leaves cur_screen for
+    // screen next (-1: no screen, with final_msg, when given, in FinalMsg_lbl) and makes
+    // next current. No procedure runs and no panel is shown.
+    virtual void switch_to(int next, const std::optional<QString>& final_msg) {
+        (void)next;
+        (void)final_msg;
+    }
 };
 
 class ScreenPanel : public QFrame {
@@ -34,12 +42,11 @@ public:
     // Sets every cell, label and colour from v and sizes the panel; the main window then
     // centres and shows it.
     virtual void fill(const ScreenView& v) = 0;
-
-    // A panel that runs its screen itself (its set-up has questions, pop-up panels and a
-    // password check of its own) instead of being filled from a screen procedure's view:
-    // run() is what the week selector re-runs, open() what its toolbar button does.
+    // An entry screen that takes keys and clicks runs its own procedure (run) in place of
+    // a screen procedure of the session, and shows itself.
     virtual bool runs_itself() const { return false; }
     virtual void run() {}
+    // What its toolbar button does (the pool manager opens through its password check).
     virtual void open() { run(); }
 
 protected:

@@ -263,7 +263,7 @@ ManagerPanel::ManagerPanel(ScreenHost& host, QWidget* parent)
     build_backup_panel();
     build_password_panel();
 
-    man_.switch_to_screen = [this] { host_.switch_screen(kManagerScreen); };
+    man_.switch_to_screen = [this] { host_.switch_to(kManagerScreen, std::nullopt); };
     man_.present = [this] {
         move(twips((host_.window_width_twips() + 525 - kPanelWidth) / 2), y());
         if (host_.platform().pointer) host_.platform().pointer->process_events();
