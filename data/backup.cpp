@@ -62,8 +62,10 @@ BackupResult run_backup(Season& s, Platform& p, const QString& dir) {
         err = files[f].open(path, record_length(f), RecordFile::Mode::ReadWrite);
         if (!err) err = write_read_only_file(s, f, files[f]);
     }
-    err = close_changed_files(files, p.messages, err);
-    end_saving(p);
+    err = end_save(p, err,
+                   {&files[DataFile::Scores], &files[DataFile::Odds], &files[DataFile::Diffs], &files[DataFile::Picks],
+                    &files[DataFile::User], &files[DataFile::Pool], &files[DataFile::Teams], &files[DataFile::Where],
+                    &files[DataFile::Matchups], &files[DataFile::Days], &files[DataFile::Options]});
     return err ? BackupResult::Failed : BackupResult::Done;
 }
 

@@ -247,35 +247,12 @@ int write_pick_files(const Season& s, ChangedFiles& files, GaugeSeam& gauge) {
     return 0;
 }
 
-int close_changed_files(ChangedFiles& files, MessageSeam* messages, int err) {
-    // A failure is reported while the files are still open, then they are closed. Closing
-    // writes what is still buffered and syncs each file; a failure there is the
-    // operation's failure too when nothing failed before.
-    if (err && messages) report_file_error(*messages, err);
-    int close_err = 0;
-    for (auto& [f, file] : files) {
-        const int e = file.close();
-        if (!close_err) close_err = e;
-    }
-    if (!err && close_err) {
-        err = close_err;
-        if (messages) report_file_error(*messages, err);
-    }
-    return err;
-}
-
 void begin_saving(Season& s, Platform& p) {
     if (p.pointer) p.pointer->set_busy(true);
     p.gauge->saving_flag = true;
     p.gauge->show_gauge();
     // A password still in clear text (an older player file) is written hashed from now on.
     harden_password(s);
-}
-
-void end_saving(Platform& p) {
-    p.gauge->close_gauge();
-    p.gauge->saving_flag = false;
-    if (p.pointer) p.pointer->set_busy(false);
 }
 
 bool save_data_files(Season& s, Platform& p) {
@@ -295,10 +272,26 @@ bool save_data_files(Season& s, Platform& p) {
         if (!err) gauge.adv_gauge(1);
     }
     if (!err) err = write_pick_files(s, files, gauge);
-    err = close_changed_files(files, p.messages, err);
-
-    end_saving(p);
+    err = end_save(p, err, {&files[DataFile::Scores], &files[DataFile::Odds], &files[DataFile::Diffs],
+                            &files[DataFile::Picks], &files[DataFile::User], &files[DataFile::Pool]});
     return err == 0;
+}
+
+int end_save(Platform& p, int err, std::initializer_list<RecordFile*> files) {
+    if (err && p.messages) report_file_error(*p.messages, err);
+    int close_err = 0;
+    for (RecordFile* f : files) {
+        const int e = f->close();
+        if (!close_err) close_err = e;
+    }
+    if (!err && close_err) {
+        err = close_err;
+        if (p.messages) report_file_error(*p.messages, err);
+    }
+    p.gauge->close_gauge();
+    p.gauge->saving_flag = false;
+    if (p.pointer) p.pointer->set_busy(false);
+    return err;
 }
 
 // ---------------------------------------------------------------- season tool

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <map>
 
 namespace o97 {
@@ -24,6 +25,13 @@ void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing = true);
 // report_file_error and ends the save; records already written stay written. Returns
 // true when every record was written.
 bool save_data_files(Season& s, Platform& p);
+
+// The end of a save that writes record files (the pick save): reports err, when not 0,
+// while the files are still open; closes them (a failure of a close, which writes what is
+// buffered and syncs, is the save's failure when nothing failed before, and is reported
+// too); takes the gauge down, lowers the saving flag and gives back the normal pointer.
+// Returns the save's failure, 0 when all was written.
+int end_save(Platform& p, int err, std::initializer_list<RecordFile*> files);
 
 // --- file names and record lengths ---
 enum class DataFile { Teams, Scores, Odds, Diffs, Where, Matchups, Days, Picks, User, Options, Pool };
@@ -70,10 +78,9 @@ int write_user_records(const Season& s, int last_slot, RecordFile& user);
 int write_player_picks(const Season& s, int player, RecordFile& picks);
 
 // --- the steps that Save and the backup share ---
-// Hourglass, saving flag and gauge up, and a clear-text password hashed; then the gauge
-// hidden, the flag lowered and the arrow back.
+// Hourglass, saving flag and gauge up, and a clear-text password hashed (the start of Save
+// and the backup; end_save is their end).
 void begin_saving(Season& s, Platform& p);
-void end_saving(Platform& p);
 using ChangedFiles = std::map<DataFile, RecordFile>;
 // Opens the six changed files in their order, at path_of(file): 0 or the first failure.
 int open_changed_files(ChangedFiles& files, const std::function<QString(DataFile)>& path_of);
@@ -81,9 +88,6 @@ int open_changed_files(ChangedFiles& files, const std::function<QString(DataFile
 int write_grid_files(const Season& s, ChangedFiles& files, GaugeSeam& gauge);
 // The pick records of players 0..n (at most 127), a gauge step after each player.
 int write_pick_files(const Season& s, ChangedFiles& files, GaugeSeam& gauge);
-// Reports err (when messages is given) while the files are open, then closes them; a
-// close failure becomes the result when nothing failed before (and is reported too).
-int close_changed_files(ChangedFiles& files, MessageSeam* messages, int err);
 
 // One of the five read-only files (kReadOnlyDataFiles) from the season's tables: 0 or a
 // file-error number.
