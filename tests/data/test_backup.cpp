@@ -72,7 +72,10 @@ TEST(Backup, WritesTheSixFilesAndOpensAsASeason) {
     EXPECT_EQ(fx.run(fx.dest.path()), BackupResult::Done);
     EXPECT_TRUE(fx.hp.messages.shown.empty());
     EXPECT_EQ(fx.gauge.shows, 1);
+    EXPECT_EQ(fx.gauge.closes, 1);
     EXPECT_EQ(fx.gauge.last_text, "One moment . . . saving data files.");
+    // A step per team, one for the player file, one per pool record, one per pick block.
+    EXPECT_EQ(fx.gauge.changes, 30 + 1 + 108 + 4);
 
     const QString d = fx.dest.path();
     EXPECT_EQ(file_size(d, DataFile::Scores), 510 * 2);
