@@ -483,9 +483,7 @@ void PickEntry::quick_save() {
 
 bool save_picks(Season& s, Platform& p) {
     GaugeSeam& gauge = *p.gauge;
-    if (p.pointer) p.pointer->set_busy(true);
-    gauge.saving_flag = true;
-    gauge.show_gauge();
+    begin_saving(s, p);
 
     RecordFile picks, user, pool;
     int err = 0;

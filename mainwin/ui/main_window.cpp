@@ -183,6 +183,8 @@ MainWindow::MainWindow(Season& s, Platform& p, const std::map<int, PanelFactory>
 
     build_panels(panels);
     build_menus();
+    // The pool manager's panel opens itself, through its password check.
+    if (ScreenPanel* m = panel(11); m && m->runs_itself()) manager_opener_ = [m] { m->open(); };
     update_button_availability();
 
     setFixedSize(client_->width(), client_->height() + menuBar()->sizeHint().height());

@@ -46,6 +46,8 @@ public:
     // a screen procedure of the session, and shows itself.
     virtual bool runs_itself() const { return false; }
     virtual void run() {}
+    // What its toolbar button does (the pool manager opens through its password check).
+    virtual void open() { run(); }
 
 protected:
     ScreenHost& host_;

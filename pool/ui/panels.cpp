@@ -4,6 +4,8 @@
 #include "pool/season_screen.h"
 #include "pool/pick_entry.h"
 #include "pool/ui/enter_panel.h"
+#include "pool/manager.h"
+#include "pool/ui/manager_panel.h"
 #include "pool/ui/monday_panel.h"
 #include "pool/ui/season_panel.h"
 #include "pool/ui/week_panel.h"
@@ -16,5 +18,6 @@ void add_pool_panels(std::map<int, PanelFactory>& panels) {
     panels[kWeekScreen] = [](ScreenHost& h, QWidget* parent) -> ScreenPanel* { return new WeekPanel(h, parent); };
     panels[kMondayScreen] = [](ScreenHost& h, QWidget* parent) -> ScreenPanel* { return new MondayPanel(h, parent); };
     panels[kSeasonScreen] = [](ScreenHost& h, QWidget* parent) -> ScreenPanel* { return new SeasonPanel(h, parent); };
+    panels[kManagerScreen] = [](ScreenHost& h, QWidget* parent) -> ScreenPanel* { return new ManagerPanel(h, parent); };
 }
 }  // namespace o97
