@@ -64,7 +64,8 @@ public:
     void print_at(double x, const QString& t);    // x := x, then print
     void end_line();                              // y down one line, x := 0
     void print_line(const QString& t) { print(t); end_line(); }
-    void empty_line() { end_line(); }
+    // An empty line only moves y: x stays where it is (set_header_style's left_edge).
+    void empty_line() { y_ += line_height(); }
     // x = (page width - width of t) / 2 as a whole number of twips, then the line.
     void print_centred(const QString& t);
     // One line of cells: cell i at column start starts[i] (missing cells print nothing).

@@ -180,9 +180,10 @@ void ScoresEntry::score_enter(int i) {
 }
 
 bool ScoresEntry::record_and_clear(int i) {
-    if (parse_number_text(scores_[cur_box_]) && !enter_score_data()) return false;
+    // The box is emptied whether or not the lock let the score be stored.
+    const bool stored = !parse_number_text(scores_[cur_box_]) || enter_score_data();
     set_text(BoxKind::Score, i, QString());
-    return true;
+    return stored;
 }
 
 bool ScoresEntry::enter_odds_data() {

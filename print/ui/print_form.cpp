@@ -24,6 +24,9 @@ SystemPrinter::SystemPrinter(QWidget* parent)
 SystemPrinter::~SystemPrinter() = default;
 
 bool SystemPrinter::choose_printer() {
+    // The later jobs of a printing to file renamed the printer's file: the dialog offers
+    // the file that was chosen, not the last job's.
+    if (!chosen_file_.isEmpty()) printer_->setOutputFileName(chosen_file_);
     QPrintDialog dlg(printer_.get(), parent_);
     dlg.setOption(QAbstractPrintDialog::PrintPageRange, true);  // offered; every page prints
     dlg.setOption(QAbstractPrintDialog::PrintCollateCopies, true);

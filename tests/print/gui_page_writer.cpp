@@ -95,6 +95,12 @@ TEST(PageWriter, HeaderRulesAreSolidAndThickBodyRulesDotted) {
     w.set_header_style();
     EXPECT_EQ(w.font(), kHeader);
     EXPECT_DOUBLE_EQ(w.y(), text_height_twips(kHeader));  // its empty line
+    // The empty line only moves y: a heading printed next starts at the table's left edge.
+    EXPECT_DOUBLE_EQ(w.x(), (12240 - 6000) / 2.0);
+    w.print(QStringLiteral("Player"));
+    ASSERT_EQ(job.texts.size(), 1u);
+    EXPECT_DOUBLE_EQ(job.texts[0].x, (12240 - 6000) / 2.0);
+    w.end_line();
     w.rule();
     w.set_body_style();
     w.row_step();

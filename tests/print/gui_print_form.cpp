@@ -6,11 +6,13 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace o97;
@@ -165,4 +167,31 @@ TEST_F(PrintFormTest, PreviewDrawsTheTickedPagesAsOneDocument) {
     EXPECT_EQ(print_all->last_outcome().printed, (std::vector<int>{6, 9}));
     EXPECT_TRUE(form()->isVisible());  // the dialog waits for Print or Cancel
     EXPECT_GT(QFileInfo(file).size(), 1000);
+}
+
+TEST(SystemPrinterTest, ASecondPrintingToFileOffersTheChosenFileAgain) {
+    QTemporaryDir dir;
+    const QString chosen = dir.filePath(QStringLiteral("week.pdf"));
+    SystemPrinter sp;
+    sp.printer().setOutputFormat(QPrinter::PdfFormat);
+    sp.printer().setOutputFileName(chosen);
+    // The system dialog answers itself: the file it offers is noted, then Print or Cancel.
+    QString offered;
+    auto answer = [&](bool print) {
+        QTimer::singleShot(0, [&offered, &sp, print] {
+            offered = sp.printer().outputFileName();
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) print ? d->accept() : d->reject();
+        });
+    };
+    answer(true);
+    ASSERT_TRUE(sp.choose_printer());
+    for (int job = 0; job < 2; ++job) {
+        auto target = sp.start_job(QStringLiteral("NFL Scores"));
+        ASSERT_NE(target, nullptr);
+        EXPECT_TRUE(target->finish());
+    }
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("week-2.pdf"))));
+    answer(false);
+    EXPECT_FALSE(sp.choose_printer());
+    EXPECT_EQ(offered.toStdString(), chosen.toStdString());
 }

@@ -253,8 +253,12 @@ TEST(ScoresEntry, LockedScreen) {
         EXPECT_EQ(sc.e.focus(), EntryFocus::WeekSelector);
         EXPECT_EQ(sc.s.odds(kArizona, 1), kOff);
     }
-    // The manager's box ticked: a box reached without a click stores nothing either.
-    for (const char* keys : {"7\r", "off\r", "\t21\r", "\t80\r", "\t2."}) {
+    // The manager's box ticked: a box reached without a click stores nothing either. A
+    // score that goes through record-and-clear (out of range, or a point) still leaves its
+    // box empty; one in range stays in the box.
+    const std::pair<const char*, QString> locked[] = {
+        {"7\r", ""}, {"off\r", ""}, {"\t21\r", "21"}, {"\t80\r", ""}, {"\t2.", ""}};
+    for (const auto& [keys, score_box] : locked) {
         SCOPED_TRACE(keys);
         Screen sc;
         sc.s.password = TaggedValue::text("hashed");
@@ -269,6 +273,7 @@ TEST(ScoresEntry, LockedScreen) {
         EXPECT_EQ(sc.e.focus(), EntryFocus::WeekSelector);
         EXPECT_EQ(sc.s.odds(kArizona, 1), kOff);
         EXPECT_EQ(sc.s.scores(kArizona, 1), 255);
+        EXPECT_EQ(sc.e.text(BoxKind::Score, 1), score_box);
     }
     // Without a password neither lock holds.
     Screen sc;
