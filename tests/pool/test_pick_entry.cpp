@@ -478,7 +478,9 @@ TEST_F(Entry, ScoreBoxesWarnAndMoveTheFocus) {
         QString warning;
     };
     for (const Case& c : {Case{"76", "This score is highly unlikely.  Re-enter it please."}, Case{"75", ""},
-                          Case{"x", "Sorry, numbers only!"}, Case{"", ""}}) {
+                          Case{"x", "Sorry, numbers only!"}, Case{"", ""},
+                          // The blank clear_picks leaves is not empty; blanks around a number are fine.
+                          Case{" ", "Sorry, numbers only!"}, Case{"24 ", ""}, Case{"nan", "Sorry, numbers only!"}}) {
         msgs().shown.clear();
         e->score_changed(0, c.text);
         e->score_enter(0);
