@@ -424,6 +424,7 @@ void PickEntry::submit() {
         incomplete = true;
     }
     if (incomplete) {
+        if (redraw) redraw();
         p_.messages->ask(QStringLiteral("You haven't completed your choices - please review your picks."), Buttons::OK,
                          Icon::Critical, kPicksWarning);
         return;

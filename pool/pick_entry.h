@@ -98,6 +98,8 @@ public:
     std::function<void()> show_week_results;
     // The print dialog with "  Player's Picks" ticked; nothing is printed while it is empty.
     std::function<void()> open_print_dialog;
+    // Draws the screen as it stands now, before a message that speaks of what it shows.
+    std::function<void()> redraw;
 
     // --- the procedures ---
     void show_enter();
