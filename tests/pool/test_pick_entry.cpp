@@ -176,6 +176,7 @@ TEST_F(Entry, TheWindowsLoadFillsTheListAndThePicksDueText) {
     PickEntry loaded(s, p);
     EXPECT_EQ(loaded.screen().picks_due, "Thursday/$10");
     EXPECT_EQ(loaded.screen().player_names, (QStringList{"amy", "Zed"}));
+    EXPECT_EQ(loaded.screen().name_caption, "Find or Add Your Name");
 }
 
 TEST_F(Entry, Week18AndALockedEntryScreenShowNoScreen) {
