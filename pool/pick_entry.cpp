@@ -9,6 +9,7 @@
 #include "pool/week_screen.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace o97 {
 
@@ -355,9 +356,12 @@ void PickEntry::score_clicked(int i) { focus_score(i); }
 void PickEntry::score_changed(int i, const QString& text) { ui_.scr[i & 1] = text; }
 
 void PickEntry::score_enter(int i) {
-    const QString t = ui_.scr[i & 1].trimmed();
+    // Blanks around a number are allowed; a box of blanks alone (as clear_picks leaves it)
+    // is no number and not empty.
+    const QString& t = ui_.scr[i & 1];
     bool number = false;
-    const double v = t.toDouble(&number);
+    const double v = t.trimmed().toDouble(&number);
+    number = number && std::isfinite(v);
     if (number && v > 75)
         p_.messages->ask(QStringLiteral("This score is highly unlikely.  Re-enter it please."), Buttons::OK,
                          Icon::Question, kDefaultTitle);
@@ -420,6 +424,7 @@ void PickEntry::submit() {
         incomplete = true;
     }
     if (incomplete) {
+        if (redraw) redraw();
         p_.messages->ask(QStringLiteral("You haven't completed your choices - please review your picks."), Buttons::OK,
                          Icon::Critical, kPicksWarning);
         return;

@@ -45,7 +45,7 @@ struct EntryScreen {
 
     // The name panel EnterPlayer.
     bool name_panel_visible = false;
-    QString name_caption;
+    QString name_caption = QStringLiteral("Find or Add Your Name");  // its design text
     QStringList player_names;  // Player_Name's list, sorted as a sorted list box sorts
     QString player_name_text;  // Player_Name's text
     bool player_name_visible = false;
@@ -98,6 +98,8 @@ public:
     std::function<void()> show_week_results;
     // The print dialog with "  Player's Picks" ticked; nothing is printed while it is empty.
     std::function<void()> open_print_dialog;
+    // Draws the screen as it stands now, before a message that speaks of what it shows.
+    std::function<void()> redraw;
 
     // --- the procedures ---
     void show_enter();

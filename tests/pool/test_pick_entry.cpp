@@ -95,6 +95,20 @@ struct Entry : ::testing::Test {
     }
 };
 
+// A message's form: its buttons, icon, title and default button.
+struct Form {
+    Buttons buttons;
+    Icon icon;
+    QString title;
+    std::optional<Answer> default_button;
+    bool operator==(const Form&) const = default;
+};
+Form form_of(const ScriptedMessages::Shown& m) { return {m.buttons, m.icon, m.title, m.default_button}; }
+void PrintTo(const Form& f, std::ostream* os) {
+    *os << "{buttons " << int(f.buttons) << ", icon " << int(f.icon) << ", title \"" << f.title.toStdString()
+        << "\", default " << (f.default_button ? int(*f.default_button) : -1) << "}";
+}
+
 QStringList captions(const EntryScreen& ui, int first, int count) {
     QStringList out;
     for (int r = 0; r < count; ++r) out << ui.picks[first + r].caption;
@@ -176,6 +190,7 @@ TEST_F(Entry, TheWindowsLoadFillsTheListAndThePicksDueText) {
     PickEntry loaded(s, p);
     EXPECT_EQ(loaded.screen().picks_due, "Thursday/$10");
     EXPECT_EQ(loaded.screen().player_names, (QStringList{"amy", "Zed"}));
+    EXPECT_EQ(loaded.screen().name_caption, "Find or Add Your Name");
 }
 
 TEST_F(Entry, Week18AndALockedEntryScreenShowNoScreen) {
@@ -296,7 +311,7 @@ TEST_F(Entry, The129thNameIsRefusedForTheRestOfTheRun) {
     e->newname_clicked();
     ASSERT_EQ(msgs().shown.size(), 1u);
     EXPECT_EQ(msgs().shown[0].text, "Sorry, no more players allowed (128 limit).");
-    EXPECT_EQ(msgs().shown[0].title, "Pool Notice");
+    EXPECT_EQ(form_of(msgs().shown[0]), (Form{Buttons::OK, Icon::Exclamation, "Pool Notice", {}}));
     EXPECT_FALSE(ui().newname_enabled);
     EXPECT_FALSE(ui().name_panel_visible);
     EXPECT_EQ(s.cur_screen, -1);
@@ -330,13 +345,14 @@ TEST_F(Entry, ALockedEntryInAnotherWeekAsksLockPrintThenWeek) {
         answer({Answer::OK, c.print, c.week});
         e->choose_name("Bob");
         ASSERT_EQ(texts().size(), 3);
-        EXPECT_TRUE(texts()[0].startsWith("This entry is locked.  You cannot change it.\n\nAsk your Pool Master"));
+        EXPECT_EQ(texts()[0], "This entry is locked.  You cannot change it.\n\n"
+                              "Ask your Pool Master to unlock it, or create a new name and enter again,");
+        EXPECT_EQ(form_of(msgs().shown[0]), (Form{Buttons::OK, Icon::Exclamation, "Picks Notice", {}}));
         EXPECT_EQ(msgs().shown[1].text, "Print a copy of your picks?");
-        EXPECT_EQ(msgs().shown[1].default_button, Answer::Cancel);
+        EXPECT_EQ(form_of(msgs().shown[1]), (Form{Buttons::OKCancel, Icon::Question, "Print?", Answer::Cancel}));
         EXPECT_EQ(msgs().shown[2].text, "You are entering picks for week 10, not the current week.  "
                                         "Do you still want to enter these picks?");
-        EXPECT_EQ(msgs().shown[2].title, "Not Week 5!");
-        EXPECT_EQ(msgs().shown[2].buttons, Buttons::YesNo);
+        EXPECT_EQ(form_of(msgs().shown[2]), (Form{Buttons::YesNo, Icon::Exclamation, "Not Week 5!", {}}));
         EXPECT_EQ(prints, c.prints);
         // No answer opens the entry for editing.
         EXPECT_FALSE(s.entering_picks);
@@ -363,6 +379,7 @@ TEST_F(Entry, AnEntryScreenLockedAfterSetUpEndsTheVisit) {
     ASSERT_EQ(texts().size(), 1);
     EXPECT_EQ(texts()[0], "Too late to make your picks this week. Try again Tuesday.\n"
                           "Use the Player Summary screen to review your picks.");
+    EXPECT_EQ(form_of(msgs().shown[0]), (Form{Buttons::OK, Icon::Exclamation, "Sorry!", {}}));
     EXPECT_FALSE(s.entering_picks);
     EXPECT_EQ(s.cur_screen, -1);
 }
@@ -398,7 +415,7 @@ TEST_F(Entry, TickingUnticksTheOtherBoxAndClearsTheRedMark) {
     scores("20", "17");
     e->enter_picks(EntryAction::Submit);
     EXPECT_EQ(msgs().shown.back().text, "You haven't completed your choices - please review your picks.");
-    EXPECT_EQ(msgs().shown.back().icon, Icon::Critical);
+    EXPECT_EQ(form_of(msgs().shown.back()), (Form{Buttons::OK, Icon::Critical, "Picks Warning", {}}));
     EXPECT_TRUE(ui().picks[0].red && ui().picks[kVisitorBox].red);
     EXPECT_FALSE(ui().picks[3].red);
     e->set_pick(kVisitorBox, false);  // unticking changes nothing more
@@ -478,7 +495,9 @@ TEST_F(Entry, ScoreBoxesWarnAndMoveTheFocus) {
         QString warning;
     };
     for (const Case& c : {Case{"76", "This score is highly unlikely.  Re-enter it please."}, Case{"75", ""},
-                          Case{"x", "Sorry, numbers only!"}, Case{"", ""}}) {
+                          Case{"x", "Sorry, numbers only!"}, Case{"", ""},
+                          // The blank clear_picks leaves is not empty; blanks around a number are fine.
+                          Case{" ", "Sorry, numbers only!"}, Case{"24 ", ""}, Case{"nan", "Sorry, numbers only!"}}) {
         msgs().shown.clear();
         e->score_changed(0, c.text);
         e->score_enter(0);
@@ -564,8 +583,7 @@ TEST_F(Entry, SubmitWithAPasswordAsksLockAndPrintAndSaves) {
         e->enter_picks(EntryAction::Submit);
         EXPECT_EQ(msgs().shown[0].text, "Do you want to lock your entry?  Your Pool Master can unlock it if you "
                                         "wish to change it later.");
-        EXPECT_EQ(msgs().shown[0].buttons, Buttons::YesNoCancel);
-        EXPECT_EQ(msgs().shown[0].title, "Warning");
+        EXPECT_EQ(form_of(msgs().shown[0]), (Form{Buttons::YesNoCancel, Icon::Question, "Warning", {}}));
         if (c.lock == Answer::Cancel) {
             EXPECT_EQ(msgs().shown.size(), 1u);
             EXPECT_FALSE(has_entry(s, p, 9));
@@ -575,6 +593,7 @@ TEST_F(Entry, SubmitWithAPasswordAsksLockAndPrintAndSaves) {
         }
         ASSERT_EQ(msgs().shown.size(), 2u);
         EXPECT_EQ(msgs().shown[1].text, "Print a copy of your picks?");
+        EXPECT_EQ(form_of(msgs().shown[1]), (Form{Buttons::OKCancel, Icon::Question, "Print?", Answer::Cancel}));
         EXPECT_EQ(field(p, field::entry_lock), c.stored_lock);
         EXPECT_EQ(field(p, field::monday_pick), team_abbrev(*find_table_row(ui().monday_home)));
         EXPECT_EQ(prints, c.prints);
@@ -609,7 +628,7 @@ TEST_F(Entry, BatchEntryTakesEntriesOneAfterAnother) {
     answer({Answer::No});
     e->cancel_clicked();
     EXPECT_EQ(msgs().shown.back().text, "Save batch entries now?");
-    EXPECT_EQ(msgs().shown.back().default_button, Answer::No);
+    EXPECT_EQ(form_of(msgs().shown.back()), (Form{Buttons::YesNo, Icon::Question, "Save Picks?", Answer::No}));
     EXPECT_FALSE(files_written());
     EXPECT_EQ(s.cur_screen, -1);
     EXPECT_TRUE(s.reset_entry);
@@ -628,7 +647,7 @@ TEST_F(Entry, LeavingAsksBeforeDroppingPicks) {
     answer({Answer::No});
     e->enter_picks(EntryAction::Leave);
     ASSERT_EQ(texts(), QStringList{"Cancel these picks?  Your previous picks (if any) will be preserved."});
-    EXPECT_EQ(msgs().shown[0].default_button, Answer::No);
+    EXPECT_EQ(form_of(msgs().shown[0]), (Form{Buttons::YesNo, Icon::Question, "Cancel Picks?", Answer::No}));
     EXPECT_TRUE(s.entering_picks);
     EXPECT_EQ(s.cur_screen, kEnterScreen);
     // Yes: no password and no batch mode, so no save question.
@@ -648,6 +667,7 @@ TEST_F(Entry, LeavingAsksBeforeDroppingPicks) {
     answer({Answer::Yes});
     e->enter_picks(EntryAction::Leave);
     EXPECT_EQ(texts(), QStringList{"Save batch entries now?"});
+    EXPECT_EQ(form_of(msgs().shown[0]), (Form{Buttons::YesNo, Icon::Question, "Save Picks?", Answer::No}));
     EXPECT_TRUE(files_written());
     EXPECT_FALSE(s.entering_picks);
 }

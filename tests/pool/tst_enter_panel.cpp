@@ -180,10 +180,23 @@ void EnterPanelTest::incompleteRowsTurnRed() {
     win.tick(0);
     win.find<QLineEdit>("scr(0)")->setText("20");
     Q_EMIT win.find<QLineEdit>("scr(0)")->textEdited("20");
+    // The rows are red already while the message about them is up.
+    struct Watching : ScriptedMessages {
+        std::function<void()> on_ask;
+        Answer ask(const QString& text, Buttons b, Icon i, const QString& title, std::optional<Answer> d) override {
+            on_ask();
+            return ScriptedMessages::ask(text, b, i, title, d);
+        }
+    } watching;
+    QColor red_at_message;
+    watching.on_ask = [&] { red_at_message = win.pick(1)->palette().color(QPalette::Window); };
+    win.p.messages = &watching;
     QTest::mouseClick(win.button("SubmitBtn(0)"), Qt::LeftButton);
-    QCOMPARE(win.hp.messages.shown.back().title, QStringLiteral("Picks Warning"));
+    win.p.messages = &win.hp.messages;
+    QCOMPARE(watching.shown.back().title, QStringLiteral("Picks Warning"));
     const QColor red = win.pick(1)->palette().color(QPalette::Window);
     QVERIFY(red != QColor(Qt::white));
+    QCOMPARE(red_at_message, red);
     QCOMPARE(win.pick(1 + kVisitorBox)->palette().color(QPalette::Window), red);
     QCOMPARE(win.pick(0)->palette().color(QPalette::Window), QColor(Qt::white));
     win.tick(1 + kVisitorBox);
