@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cmath>
 
 namespace o97 {
 
@@ -19,13 +20,13 @@ const QString kNoUnpaid = QStringLiteral("No unpaid entries");
 const QString kBlankTitle = QStringLiteral(" ");
 
 // A text that reads as a number: optional blanks, then a decimal number (sign, digits,
-// point, exponent).
+// point, exponent). "inf" and "nan", which the parser also takes, are no number.
 std::optional<double> fee_number(const QString& text) {
     const QString t = text.trimmed();
     if (t.isEmpty()) return std::nullopt;
     bool ok = false;
     const double v = t.toDouble(&ok);
-    if (!ok) return std::nullopt;
+    if (!ok || !std::isfinite(v)) return std::nullopt;
     return v;
 }
 

@@ -360,6 +360,22 @@ TEST(Manager, FeeBox) {
     EXPECT_EQ(picks_due_text(x.s, 4), "Tuesday/$2");
 }
 
+// Texts that a number parser reads as infinity or "not a number" are no fee.
+TEST(Manager, FeeBoxRefusesInfinityAndNaN) {
+    for (const char* typed : {"inf", "-inf", "nan", "INF", "1e999"}) {
+        SCOPED_TRACE(typed);
+        Man x;
+        x.m.show_man();
+        x.m.fee_changed(typed);
+        EXPECT_EQ(x.texts(), QStringList{"Numbers only, please!"});
+        EXPECT_EQ(x.s.pool[4][pool_cell::fee].try_number(), 5.0);
+        x.hp.messages.shown.clear();
+        x.m.fee_enter();
+        EXPECT_EQ(x.texts().value(0), "Sorry, numbers only!");
+        EXPECT_EQ(x.s.pool[4][pool_cell::fee].try_number(), 5.0);
+    }
+}
+
 TEST(Manager, BatchEntryQuestion) {
     for (const auto& [answer, paid] : {std::pair{Answer::Yes, true}, std::pair{Answer::No, false}}) {
         Man x;
