@@ -393,6 +393,10 @@ void PoolManager::changename_enter(const QString& typed) {
                          Buttons::OKCancel, Icon::Question, QStringLiteral("Change Name?")) == Answer::OK) {
         if (const auto row = find_player(s_, old_name_)) s_.users[*row] = typed;
         refill_name_list();
+        // The paid and locked lists show the new name too: choosing the old one there
+        // would find no player.
+        refill_paid_list();
+        refill_unlock_list();
         s_.reset_entry = true;
     }
     scr_.changename.set_text(kChangeAName);

@@ -325,6 +325,11 @@ TEST(Manager, RenameRefusalsAndConfirmation) {
     EXPECT_TRUE(x.s.reset_entry);
     EXPECT_EQ(x.m.screen().changename.items, (QStringList{"Ann", "Cy", "Rob"}));
     EXPECT_EQ(x.m.screen().focus, ManFocus::Screen);
+    // The locked list names the player by the new name, and choosing it there unlocks him.
+    EXPECT_EQ(x.m.screen().unlockentry.items, QStringList{"Rob"});
+    x.hp.messages.answers = {Answer::OK};
+    x.m.unlockentry_chosen(x.m.screen().unlockentry.items.value(0));
+    EXPECT_EQ(pick_text(x.s, 1, field::entry_lock, 4), "2  ");
 }
 
 TEST(Manager, FeeBox) {
