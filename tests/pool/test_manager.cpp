@@ -87,6 +87,7 @@ TEST(Manager, LogInRightAndWrong) {
     EXPECT_EQ(pw.caption, kBlanks63 + "Enter Your Password");
     EXPECT_EQ(pw.text, " ");
     EXPECT_EQ(pw.selected, 6);
+    EXPECT_TRUE(pw.masked);  // the box is masked from the start
     EXPECT_EQ(x.m.screen().focus, ManFocus::PasswordBox);
     EXPECT_FALSE(x.m.screen().shown);
 
