@@ -171,6 +171,8 @@ void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing) {
 
     gauge.set_value(0);
     read_tagged_cell(files[DataFile::User], 1, s.password);
+    // An empty record 1 (a player file that only the pick save has written) is no password.
+    if (s.password.is_empty()) s.password = TaggedValue::text(kNoPassword);
     int n = kPlayerSlots;
     for (int slot = 0; slot < kPlayerSlots; ++slot) {
         read_name_cell(files[DataFile::User], user_record(slot), s.users[slot]);

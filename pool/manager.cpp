@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cmath>
 
 namespace o97 {
 
@@ -19,13 +20,13 @@ const QString kNoUnpaid = QStringLiteral("No unpaid entries");
 const QString kBlankTitle = QStringLiteral(" ");
 
 // A text that reads as a number: optional blanks, then a decimal number (sign, digits,
-// point, exponent).
+// point, exponent). "inf" and "nan", which the parser also takes, are no number.
 std::optional<double> fee_number(const QString& text) {
     const QString t = text.trimmed();
     if (t.isEmpty()) return std::nullopt;
     bool ok = false;
     const double v = t.toDouble(&ok);
-    if (!ok) return std::nullopt;
+    if (!ok || !std::isfinite(v)) return std::nullopt;
     return v;
 }
 
@@ -392,6 +393,10 @@ void PoolManager::changename_enter(const QString& typed) {
                          Buttons::OKCancel, Icon::Question, QStringLiteral("Change Name?")) == Answer::OK) {
         if (const auto row = find_player(s_, old_name_)) s_.users[*row] = typed;
         refill_name_list();
+        // The paid and locked lists show the new name too: choosing the old one there
+        // would find no player.
+        refill_paid_list();
+        refill_unlock_list();
         s_.reset_entry = true;
     }
     scr_.changename.set_text(kChangeAName);

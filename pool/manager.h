@@ -58,7 +58,7 @@ struct PasswordPanel {
     bool shown = false;
     QString caption;
     QString text;
-    bool masked = false;  // the text shows as "*"
+    bool masked = true;  // the text shows as "*" (the box's design; unmasked only for "none")
     int selected = 0;     // characters selected from the start, when select_now is set
     bool select_now = false;
 };

@@ -211,6 +211,9 @@ ManagerPanel::ManagerPanel(ScreenHost& host, QWidget* parent)
                                 QRect(twips(150), twips(1950), twips(4200), twips(900)));
     changename_ = make_name_combo(QStringLiteral("PoolMan_changename"), QStringLiteral("Player names"), name_box);
     changename_->setGeometry(twips(150), twips(360), twips(combo_w), twips(330));
+    // The keyboard's keys go to the combo box (its text line's focus proxy), which passes
+    // them on to the text line without the text line's event filters.
+    changename_->installEventFilter(this);
     changename_->lineEdit()->installEventFilter(this);
     unlock_panel_ = make_group(QStringLiteral("SSPanel6"), QStringLiteral("Unlock Player's Entry"), this,
                                QRect(twips(150), twips(2940), twips(4200), twips(900)));
@@ -408,7 +411,7 @@ bool ManagerPanel::eventFilter(QObject* o, QEvent* e) {
                     Qt::QueuedConnection);
         }
         if (e->type() == QEvent::FocusIn && !refreshing_) man_.set_focus(ManFocus::Fee);
-    } else if (changename_ && o == changename_->lineEdit()) {
+    } else if (changename_ && (o == changename_ || o == changename_->lineEdit())) {
         if (enter_key) {
             man_.changename_enter(changename_->lineEdit()->text());
             return true;

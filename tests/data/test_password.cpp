@@ -122,3 +122,21 @@ TEST(Password, EveryUserFileWriterHashesAClearTextRecord) {
     EXPECT_TRUE(is_hashed_password(stored));
     EXPECT_TRUE(password_matches(TaggedValue::text(stored), "old"));
 }
+
+// The pick save writes user.dat from record 2 on and leaves record 1 alone: a player file
+// that it created holds an empty record 1, which is no password either.
+TEST(Password, EmptyPasswordRecordReadsAsNone) {
+    QTemporaryDir dir;
+    copy_bundled(dir.path());
+    QFile::remove(data_file_path(dir.path(), DataFile::User));
+    {
+        RecordFile f;
+        ASSERT_EQ(f.open(data_file_path(dir.path(), DataFile::User), 25, RecordFile::Mode::ReadWrite), 0);
+        ASSERT_EQ(write_text_record(f, 2, QStringLiteral("Ann")), 0);
+        ASSERT_EQ(write_text_record(f, 3, kEof), 0);
+        ASSERT_EQ(f.close(), 0);
+    }
+    const Season s = load_from(dir.path());
+    EXPECT_EQ(s.users[0], "Ann");
+    EXPECT_EQ(s.password, TaggedValue::text("none"));
+}

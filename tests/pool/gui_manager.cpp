@@ -150,7 +150,8 @@ TEST(ManagerPanel, ListsFeeAndPopUpPanels) {
     emit names->activated(names->findText("Bob"));
     EXPECT_EQ(names->currentText(), "Bob");
     names->lineEdit()->setText("Rob");
-    win.key(names->lineEdit(), Qt::Key_Return);
+    // The keyboard's keys reach the combo box, which hands them to its text line itself.
+    win.key(names, Qt::Key_Return);
     EXPECT_EQ(win.messages().back(), "Change Bob to Rob?");
     EXPECT_EQ(win.s.users[1], "Rob");
     EXPECT_EQ(names->currentText(), "Change a name");

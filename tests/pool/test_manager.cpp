@@ -87,6 +87,7 @@ TEST(Manager, LogInRightAndWrong) {
     EXPECT_EQ(pw.caption, kBlanks63 + "Enter Your Password");
     EXPECT_EQ(pw.text, " ");
     EXPECT_EQ(pw.selected, 6);
+    EXPECT_TRUE(pw.masked);  // the box is masked from the start
     EXPECT_EQ(x.m.screen().focus, ManFocus::PasswordBox);
     EXPECT_FALSE(x.m.screen().shown);
 
@@ -325,6 +326,11 @@ TEST(Manager, RenameRefusalsAndConfirmation) {
     EXPECT_TRUE(x.s.reset_entry);
     EXPECT_EQ(x.m.screen().changename.items, (QStringList{"Ann", "Cy", "Rob"}));
     EXPECT_EQ(x.m.screen().focus, ManFocus::Screen);
+    // The locked list names the player by the new name, and choosing it there unlocks him.
+    EXPECT_EQ(x.m.screen().unlockentry.items, QStringList{"Rob"});
+    x.hp.messages.answers = {Answer::OK};
+    x.m.unlockentry_chosen(x.m.screen().unlockentry.items.value(0));
+    EXPECT_EQ(pick_text(x.s, 1, field::entry_lock, 4), "2  ");
 }
 
 TEST(Manager, FeeBox) {
@@ -358,6 +364,22 @@ TEST(Manager, FeeBox) {
     x.m.setday_chosen(0);
     EXPECT_EQ(deadline_day(x.s, 4), "Tuesday");
     EXPECT_EQ(picks_due_text(x.s, 4), "Tuesday/$2");
+}
+
+// Texts that a number parser reads as infinity or "not a number" are no fee.
+TEST(Manager, FeeBoxRefusesInfinityAndNaN) {
+    for (const char* typed : {"inf", "-inf", "nan", "INF", "1e999"}) {
+        SCOPED_TRACE(typed);
+        Man x;
+        x.m.show_man();
+        x.m.fee_changed(typed);
+        EXPECT_EQ(x.texts(), QStringList{"Numbers only, please!"});
+        EXPECT_EQ(x.s.pool[4][pool_cell::fee].try_number(), 5.0);
+        x.hp.messages.shown.clear();
+        x.m.fee_enter();
+        EXPECT_EQ(x.texts().value(0), "Sorry, numbers only!");
+        EXPECT_EQ(x.s.pool[4][pool_cell::fee].try_number(), 5.0);
+    }
 }
 
 TEST(Manager, BatchEntryQuestion) {
