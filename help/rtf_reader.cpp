@@ -24,6 +24,7 @@ constexpr int kMaxWordLetters = 32;
 constexpr int kMaxParamDigits = 10;
 constexpr int kMaxTwips = 14400;        // ten inches of indent or spacing
 constexpr int kMaxHalfPoints = 3276;    // 1638 points
+constexpr int kMinHalfPoints = 4;       // 2 points: smaller faces cannot be drawn
 constexpr int kMaxSkipAfterUnicode = 16;
 constexpr int kTwipsPerPixel = 15;
 
@@ -320,7 +321,7 @@ private:
         else if (std::strcmp(w, "super") == 0) ch.vertical = on ? 1 : 0;
         else if (std::strcmp(w, "sub") == 0) ch.vertical = on ? -1 : 0;
         else if (std::strcmp(w, "nosupersub") == 0) ch.vertical = 0;
-        else if (std::strcmp(w, "fs") == 0) ch.half_points = has_param ? std::clamp(v, 2, kMaxHalfPoints) : 24;
+        else if (std::strcmp(w, "fs") == 0) ch.half_points = has_param ? std::clamp(v, kMinHalfPoints, kMaxHalfPoints) : 24;
         else if (std::strcmp(w, "f") == 0) ch.font = v;
         else if (std::strcmp(w, "cf") == 0) ch.colour = v;
         else if (std::strcmp(w, "plain") == 0) ch = CharState();

@@ -15,6 +15,8 @@ HelpViewer::~HelpViewer() {
     delete form_.data();
 }
 
+HelpForm* HelpViewer::form() const { return form_.data(); }
+
 void HelpViewer::open_from_menu() {
     open(help_topic_for([this](int n) {
         const ScreenPanel* pn = w_.panel(n);

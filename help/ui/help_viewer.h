@@ -24,7 +24,7 @@ public:
     void open(int topic);
 
     // The window while it is loaded (shown or hidden), else null.
-    HelpForm* form() const { return form_; }
+    HelpForm* form() const;
 
 private:
     MainWindow& w_;

@@ -2,6 +2,8 @@
 // data directory (filled with the bundled 1997 season the first time).
 
 #include "data/season_dir.h"
+#include "help/ui/help_viewer.h"
+#include "help/ui/qt_topic_printer.h"
 #include "mainwin/startup.h"
 #include "mainwin/ui/main_window.h"
 #include "platform/ui/qt_platform.h"
@@ -39,6 +41,8 @@ int main(int argc, char** argv) {
     p.pointer->process_events();
 
     o97::MainWindow w(s, p, o97::MainWindow::program_panels());
+    o97::QtTopicPrinter topic_printer;
+    o97::HelpViewer help(w, topic_printer);  // the Help menu and F1
     if (!w.load(background)) return 0;  // the display check said stop
     p.pointer->process_events();
     return app.exec();

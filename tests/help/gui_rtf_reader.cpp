@@ -133,7 +133,7 @@ TEST(RtfReader, SizesColoursAndFonts) {
     EXPECT_FALSE(aut.hasProperty(QTextFormat::ForegroundBrush));  // the view's own text colour
     EXPECT_EQ(aut.fontFamilies().toStringList(), QStringList{QStringLiteral("Nonesuch Face")});
     EXPECT_FALSE(format_of(doc, QStringLiteral("outside")).hasProperty(QTextFormat::ForegroundBrush));
-    EXPECT_EQ(format_of(doc, QStringLiteral("tiny")).fontPointSize(), 1.0);
+    EXPECT_EQ(format_of(doc, QStringLiteral("tiny")).fontPointSize(), 2.0);
     EXPECT_EQ(format_of(doc, QStringLiteral("huge")).fontPointSize(), 1638.0);
 }
 
