@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace o97 {
@@ -96,27 +97,55 @@ int hex_value(char c) {
     return -1;
 }
 
-QStringDecoder decoder_for_code_page(int cp) {
-    if (cp == 65001) return QStringDecoder(QStringDecoder::Utf8);
-    const QString names[] = {QStringLiteral("windows-%1").arg(cp), QStringLiteral("cp%1").arg(cp),
-                             QStringLiteral("ibm-%1").arg(cp)};
-    for (const QString& n : names) {
-        QStringDecoder d(n.toLatin1().constData());
-        if (d.isValid()) return d;
+// Windows-1252, the code page of nearly every help file, without a converter to open: 0x80 to
+// 0x9F by table, the rest as Latin-1 (the five bytes Windows leaves undefined keep their
+// control codes, which the document drops).
+constexpr char16_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// The document's code page: 1252 built in, any other through Qt's converters.
+class CodePage {
+public:
+    // False, with the code page unchanged, when Qt has no converter for cp.
+    bool set(int cp) {
+        if (cp == 1252) {
+            decoder_.reset();
+            return true;
+        }
+        QStringDecoder d = cp == 65001 ? QStringDecoder(QStringDecoder::Utf8) : QStringDecoder();
+        const QByteArray names[] = {"windows-" + QByteArray::number(cp), "cp" + QByteArray::number(cp),
+                                    "ibm-" + QByteArray::number(cp), cp == 10000 ? "macintosh" : ""};
+        for (const QByteArray& n : names) {
+            if (d.isValid() || n.isEmpty()) break;
+            d = QStringDecoder(n.constData());
+        }
+        if (!d.isValid()) return false;
+        decoder_.emplace(std::move(d));
+        return true;
     }
-    if (cp == 10000) {
-        QStringDecoder d("macintosh");
-        if (d.isValid()) return d;
+    QString decode(const QByteArray& bytes) {
+        if (decoder_) return decoder_->decode(bytes);
+        QString out(bytes.size(), Qt::Uninitialized);
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            const unsigned char b = static_cast<unsigned char>(bytes[i]);
+            out[i] = QChar(b >= 0x80 && b < 0xA0 ? kCp1252High[b - 0x80] : char16_t(b));
+        }
+        return out;
     }
-    return QStringDecoder();
-}
+
+private:
+    std::optional<QStringDecoder> decoder_;
+};
 
 class Reader {
 public:
     Reader(const char* begin, const char* end, QTextDocument* doc)
-        : p_(begin), end_(end), cursor_(doc), decoder_(decoder_for_code_page(1252)) {}
+        : p_(begin), end_(end), cursor_(doc) {}
 
     void run() {
+        cursor_.beginEditBlock();  // one change of the document, not one per run of text
         while (p_ < end_ && !done_) {
             const char c = *p_++;
             switch (c) {
@@ -129,6 +158,7 @@ public:
             }
         }
         if (!done_) finish();
+        cursor_.endEditBlock();
     }
 
 private:
@@ -365,14 +395,13 @@ private:
 
     void set_code_page(int cp) {
         flush();
-        QStringDecoder d = decoder_for_code_page(cp);
-        if (d.isValid()) decoder_ = std::move(d);
+        code_page_.set(cp);
     }
 
     void commit_font(bool terminated) {
         if (font_name_.isEmpty() && !terminated) return;
         if (fonts_.size() < kMaxTableEntries || fonts_.count(font_number_)) {
-            QString name = decoder_.isValid() ? decoder_.decode(font_name_) : QString::fromLatin1(font_name_);
+            const QString name = code_page_.decode(font_name_);
             fonts_[font_number_] = FontEntry{name.trimmed(), font_hint_};
         }
         font_name_.clear();
@@ -389,7 +418,7 @@ private:
     // Text gathered so far goes into the document in the format it was gathered in.
     void decode_bytes() {
         if (bytes_.isEmpty()) return;
-        text_ += decoder_.isValid() ? decoder_.decode(bytes_) : QString::fromLatin1(bytes_);
+        text_ += code_page_.decode(bytes_);
         bytes_.clear();
     }
     void flush() {
@@ -466,7 +495,7 @@ private:
     const char* p_;
     const char* end_;
     QTextCursor cursor_;
-    QStringDecoder decoder_;
+    CodePage code_page_;
     GroupState st_;
     std::vector<GroupState> stack_;
     int overflow_ = 0;

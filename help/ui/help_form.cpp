@@ -88,7 +88,13 @@ void HelpForm::build() {
     tabs_->setUsesScrollButtons(false);
     tabs_->setElideMode(Qt::ElideNone);
     tabs_->tabBar()->setExpanding(true);
-    tabs_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 2px; }"));
+    // Twelve captions in the window's width: tabs with narrow padding, drawn as tabs.
+    tabs_->setStyleSheet(QStringLiteral(
+        "QTabWidget::pane { border: 1px solid #8c8c8c; top: -1px; background: #fbfbfb; }"
+        "QTabBar::tab { padding: 3px 3px; margin-right: -1px; border: 1px solid #8c8c8c;"
+        " border-top-left-radius: 3px; border-top-right-radius: 3px; background: #e4e4e4; }"
+        "QTabBar::tab:selected { background: #fbfbfb; border-bottom-color: #fbfbfb; }"
+        "QTabBar::tab:!selected { margin-top: 2px; }"));
     for (const HelpTopic& t : help_topics()) {
         auto* page = new QWidget;
         page->setObjectName(QStringLiteral("help_tab_page(%1)").arg(t.number));
