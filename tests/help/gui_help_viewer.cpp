@@ -148,10 +148,14 @@ TEST(HelpViewer, ClosedHiddenOrOpenTheWindowShowsTheNewScreensTopic) {
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(h.shown(), Help::topic_text("stand.rtf"));
 
-    // Still open: Help follows the screen.
+    // Still open: Help follows the screen. The right button on the header hides it too.
     h.w->run_screen_in_window(3);
     h.help_menu();
     EXPECT_EQ(h.shown(), Help::topic_text("ratings.rtf"));
+    click(header, header->rect().center(), Qt::RightButton);
+    EXPECT_FALSE(first->isVisible());
+    h.help_menu();
+    EXPECT_TRUE(first->isVisible());
 
     // "Close" unloads the window; Help loads it again.
     first->findChild<QPushButton*>(QStringLiteral("SSCommand1"))->click();
