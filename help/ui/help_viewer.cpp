@@ -29,7 +29,10 @@ void HelpViewer::open(int topic) {
         form_->show_topic(topic);
     else
         form_ = new HelpForm(w_.season().app_path, topic, w_.platform(), printer_, &w_);
-    form_->show();
+    if (form_->isMinimized())
+        form_->showNormal();
+    else
+        form_->show();
     form_->raise();
     form_->activateWindow();
 }
