@@ -113,9 +113,11 @@ void HelpForm::build() {
         tabs_->tabBar()->setAccessibleTabName(t.number, caption);
     }
     tabs_->setGeometry(8, 34, width() - 16, 54);
-    // A click on a tab loads its topic, also on the tab already selected; so does choosing a
-    // tab with the keys.
-    QObject::connect(tabs_->tabBar(), &QTabBar::tabBarClicked, this, [this](int i) { tab_clicked(i); });
+    // Choosing a tab, by a click or with the keys, loads its topic; so does a click on the tab
+    // already selected, which changes no selection.
+    QObject::connect(tabs_->tabBar(), &QTabBar::tabBarClicked, this, [this](int i) {
+        if (i == tabs_->currentIndex()) tab_clicked(i);
+    });
     QObject::connect(tabs_, &QTabWidget::currentChanged, this, [this](int i) { tab_clicked(i); });
 
     auto* panel = new QFrame(this);
