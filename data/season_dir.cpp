@@ -17,7 +17,7 @@ QString default_season_dir() {
 
 QStringList bundled_resource_dirs() {
     // Add a folder here when the program bundles more files for its directory.
-    return {QStringLiteral(":/season")};
+    return {QStringLiteral(":/season"), QStringLiteral(":/help")};
 }
 
 QString prepare_season_dir(const QString& arg, QString* error) {

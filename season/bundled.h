@@ -1,6 +1,7 @@
 #pragma once
 // The season built into the program: the resource folder :/season with the eleven data
-// files of the 1997 season and texture.rle.
+// files of the 1997 season and texture.rle, and the resource folder :/help with the
+// twelve help topics.
 
 namespace o97 {
 

@@ -3,6 +3,8 @@
 
 #include "data/season_dir.h"
 #include "dist/program_icon.h"
+#include "help/ui/help_viewer.h"
+#include "help/ui/qt_topic_printer.h"
 #include "mainwin/startup.h"
 #include "mainwin/ui/main_window.h"
 #include "platform/command_line.h"
@@ -52,6 +54,8 @@ int main(int argc, char** argv) {
     p.pointer->process_events();
 
     o97::MainWindow w(s, p, o97::MainWindow::program_panels());
+    o97::QtTopicPrinter topic_printer;
+    o97::HelpViewer help(w, topic_printer);  // the Help menu and F1
     if (!w.load(background)) return 0;  // the display check said stop
     // File / Print: the print dialog over the system printer; each page's screen is drawn
     // in the window before it prints.

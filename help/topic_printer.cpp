@@ -1,0 +1,20 @@
+#include "help/topic_printer.h"
+
+#include <QTextDocument>
+
+namespace o97 {
+
+TopicPrinter::Choice ScriptedTopicPrinter::ask(bool selection_offered, QWidget*) {
+    offered.push_back(selection_offered);
+    if (answers.empty()) return Choice::Cancel;
+    const Choice c = answers.front();
+    answers.pop_front();
+    return c;
+}
+
+void ScriptedTopicPrinter::print(const QTextDocument& doc) {
+    if (on_print) on_print();
+    printed << doc.toPlainText();
+}
+
+}  // namespace o97

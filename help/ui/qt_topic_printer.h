@@ -1,0 +1,21 @@
+#pragma once
+// The system print dialog and printer for help topics.
+
+#include "help/topic_printer.h"
+
+#include <QPrinter>
+
+namespace o97 {
+
+class QtTopicPrinter : public TopicPrinter {
+public:
+    // The print dialog keeps its file choice (the PDF printer): on a machine with no
+    // printer it is the only way to print.
+    Choice ask(bool selection_offered, QWidget* parent) override;
+    void print(const QTextDocument& doc) override;
+
+private:
+    QPrinter printer_{QPrinter::HighResolution};
+};
+
+}  // namespace o97
