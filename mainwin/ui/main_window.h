@@ -77,6 +77,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // A screen panel raised over the others leaves the password panel on top of it.
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     struct ToolButton {
