@@ -259,11 +259,11 @@ EnterPanel::EnterPanel(ScreenHost& host, QWidget* parent)
         if (n != kEnterScreen) hide();
         host_.switch_to(n, msg);
     };
-    entry_->open_print_dialog = [this] { host_.open_print_dialog(); };
     entry_->show_week_results = [this] {
         hide();
         host_.show_screen_proc(7);
     };
+    entry_->open_print_dialog = [this] { host_.open_print_dialog(); };
 }
 
 EnterPanel::~EnterPanel() = default;

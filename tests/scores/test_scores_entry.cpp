@@ -253,21 +253,6 @@ TEST(ScoresEntry, LockedScreen) {
         EXPECT_EQ(sc.e.focus(), EntryFocus::WeekSelector);
         EXPECT_EQ(sc.s.odds(kArizona, 1), kOff);
     }
-    // The week's lock as the files bring it back, before the pool manager has been opened
-    // (its box unticked): a box reached with Tab from the week selector stores nothing.
-    for (const char* keys : {"7\r", "even\r", "\t21\r"}) {
-        SCOPED_TRACE(keys);
-        Screen sc;
-        sc.s.password = TaggedValue::text("hashed");
-        sc.s.pool[0][4] = TaggedValue::int16(1);
-        sc.e.set_focus(BoxKind::Line, 1, 0, 0);
-        sc.e.type(keys);
-        ASSERT_FALSE(sc.texts().isEmpty());
-        EXPECT_EQ(sc.texts().back(), "Sorry, only the Pool Master can enter scores,");
-        EXPECT_EQ(sc.e.focus(), EntryFocus::WeekSelector);
-        EXPECT_EQ(sc.s.odds(kArizona, 1), kOff);
-        EXPECT_EQ(sc.s.scores(kArizona, 1), 255);
-    }
     // The manager's box ticked: a box reached without a click stores nothing either.
     for (const char* keys : {"7\r", "off\r", "\t21\r", "\t80\r", "\t2."}) {
         SCOPED_TRACE(keys);
@@ -293,6 +278,24 @@ TEST(ScoresEntry, LockedScreen) {
     sc.e.type("7\r");
     EXPECT_EQ(sc.s.odds(kArizona, 1), TaggedValue::text("7"));
     EXPECT_TRUE(sc.hp.messages.shown.empty());
+}
+
+// The week's lock as the files bring it back, before the pool manager has been opened
+// (its box unticked): a box reached with Tab from the week selector stores nothing.
+TEST(ScoresEntry, StoredLockHoldsForABoxReachedWithoutAClick) {
+    for (const char* keys : {"7\r", "even\r", "\t21\r"}) {
+        SCOPED_TRACE(keys);
+        Screen sc;
+        sc.s.password = TaggedValue::text("hashed");
+        sc.s.pool[0][4] = TaggedValue::int16(1);
+        sc.e.set_focus(BoxKind::Line, 1, 0, 0);
+        sc.e.type(keys);
+        ASSERT_FALSE(sc.texts().isEmpty());
+        EXPECT_EQ(sc.texts().back(), "Sorry, only the Pool Master can enter scores,");
+        EXPECT_EQ(sc.e.focus(), EntryFocus::WeekSelector);
+        EXPECT_EQ(sc.s.odds(kArizona, 1), kOff);
+        EXPECT_EQ(sc.s.scores(kArizona, 1), 255);
+    }
 }
 
 }  // namespace
