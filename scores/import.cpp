@@ -112,7 +112,9 @@ std::optional<int> update_season_from_csv(Season& s, const QString& csv_text, st
     if (!games) return std::nullopt;
 
     // Typed on the screen of a copy, so that a game the screen refuses leaves s as it was.
+    // The tool types as the pool master: the copy has no password, so no lock holds.
     Season work = s;
+    work.password = TaggedValue::text(kNoPassword);
     HeadlessPlatform hp;
     Platform p = hp.platform();
     ScoresEntry entry(work, p);

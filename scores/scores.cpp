@@ -27,7 +27,11 @@ bool scores_week_locked(const Season& s) {
     return v && *v == 1;
 }
 
-bool scores_entry_locked(const Season& s) { return password_set(s) && s.poolman_lockscores; }
+// The week's stored lock counts too: the manager's box is unticked until the pool manager
+// has been opened, and a box reached with the keyboard (no click) must not store either.
+bool scores_entry_locked(const Season& s) {
+    return password_set(s) && (s.poolman_lockscores || scores_week_locked(s));
+}
 
 ScreenView scores_show(Season& s, Platform& p) {
     if (season_complete(s)) return ScreenView::message(completion_message(s));

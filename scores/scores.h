@@ -38,7 +38,8 @@ ScreenView scores_show(Season& s, Platform& p);
 // The screen counts as locked for clicks: a password is set and the selected week's
 // scores_locked is 1.
 bool scores_week_locked(const Season& s);
-// The entry procedures' test: a password is set and PoolMan_lockscores is ticked.
+// The entry procedures' test: a password is set and PoolMan_lockscores is ticked or the
+// week's scores_locked is 1.
 bool scores_entry_locked(const Season& s);
 
 // The entry rows' partner (i + 1 for a visitor row, i - 1 for a home row).

@@ -290,8 +290,19 @@ void MainWindow::build_panels(const std::map<int, PanelFactory>& panels) {
         panel->setParent(client_);
         panel->hide();
         if (panel->y() == 0) panel->move(panel->x(), twips(kPanelTopTwips));
+        panel->installEventFilter(this);
         panels_[n] = panel;
     }
+}
+
+bool MainWindow::eventFilter(QObject* o, QEvent* e) {
+    // The password panel shows over any screen: a screen shown or redrawn while it is up
+    // goes under it, so that its box, which has the keys, stays in sight.
+    if (e->type() == QEvent::ZOrderChange)
+        if (auto* pw = client_->findChild<QWidget*>(QStringLiteral("password_pnl"), Qt::FindDirectChildrenOnly);
+            pw && pw != o && pw->isVisible())
+            pw->raise();
+    return QMainWindow::eventFilter(o, e);
 }
 
 bool MainWindow::screen_available(int n) const {

@@ -72,11 +72,16 @@ public:
     void show_screen_proc(int n) override { run_screen_in_window(n); }
     void set_week_selector_enabled(bool on) override;
     void focus_week_selector() override;
+    void open_print_dialog() override {
+        if (print_opener_) print_opener_();
+    }
     void switch_to(int next, const std::optional<QString>& final_msg) override;
     int window_width_twips() const override { return kWindowWidthTwips; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // A screen panel raised over the others leaves the password panel on top of it.
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     struct ToolButton {

@@ -22,6 +22,8 @@ struct ScreenHost {
     virtual void set_week_selector_enabled(bool on) = 0;
     // Gives the keyboard focus to the week selector (an entry screen that refuses a box).
     virtual void focus_week_selector() {}
+    // Opens the window's print dialog (File / Print), when it has one.
+    virtual void open_print_dialog() {}
     virtual int window_width_twips() const = 0;  // for centring: (width + 525 - panel) / 2
     // The switcher alone, for a screen that runs its own procedure: leaves cur_screen for
     // screen next (-1: no screen, with final_msg, when given, in FinalMsg_lbl) and makes

@@ -264,6 +264,7 @@ EnterPanel::EnterPanel(ScreenHost& host, QWidget* parent)
         hide();
         host_.show_screen_proc(7);
     };
+    entry_->open_print_dialog = [this] { host_.open_print_dialog(); };
 }
 
 EnterPanel::~EnterPanel() = default;

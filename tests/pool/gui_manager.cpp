@@ -115,6 +115,33 @@ TEST(ManagerPanel, ToolbarButtonLogsInThroughThePasswordPanel) {
     EXPECT_FALSE(pnl->isVisible());
 }
 
+// The password panel lies over every screen shown while it is up, also when the screen is
+// redrawn by a click on it: its box, which keeps the keys, is never hidden.
+TEST(ManagerPanel, PasswordPanelStaysOverTheScreensShownUnderIt) {
+    Window win(QStringLiteral("pw"));
+    QWidget* pnl = win.find<QWidget>("password_pnl");
+    win.w->week_selected(4);
+    win.click(win.find<QWidget>("manager_sel"));
+    ASSERT_TRUE(pnl->isVisible());
+    QWidget* client = pnl->parentWidget();
+    const auto on_top = [&] {
+        const QWidget* at = client->childAt(pnl->geometry().center());
+        return at && (at == pnl || pnl->isAncestorOf(at));
+    };
+    for (const char* button : {"enter_sel", "score_sel", "week_sel", "spread_sel"}) {
+        SCOPED_TRACE(button);
+        win.click(win.find<QWidget>(button));
+        EXPECT_TRUE(pnl->isVisible());
+        EXPECT_TRUE(on_top());
+    }
+    // The entry screen redraws itself on every click into it.
+    win.click(win.find<QWidget>("enter_sel"));
+    win.click(win.find<QWidget>("join_btn"));
+    EXPECT_TRUE(on_top());
+    win.click(win.find<QWidget>("passwordok_btn"));
+    EXPECT_FALSE(pnl->isVisible());
+}
+
 TEST(ManagerPanel, WeekSelectorRerunsTheScreen) {
     Window win;
     win.click(win.find<QWidget>("manager_sel"));  // no password: straight to the screen

@@ -6,6 +6,7 @@
 
 #include "common/ui/window.h"
 
+#include "data/password.h"
 #include "mainwin/ui/main_window.h"
 #include "platform/ui/grid.h"
 #include "pool/monday.h"
@@ -58,6 +59,7 @@ class EnterPanelTest : public QObject {
 private slots:
     void joinTickTypeAndSubmit();
     void pictureButtonsMoveWhilePressed();
+    void printButtonOpensThePrintDialog();
     void everyControlHasAnAccessibleName();
     void weekSelectorRerunsTheScreen();
     void incompleteRowsTurnRed();
@@ -133,6 +135,33 @@ void EnterPanelTest::pictureButtonsMoveWhilePressed() {
     QCOMPARE(win.s.cur_screen, -1);
     QVERIFY(!win.panel()->isVisible());
     QVERIFY(win.w->final_msg_label()->isVisible());
+}
+
+// "Print" and the OK of "Print a copy of your picks?" open the window's print dialog, with
+// the entry still open on the screen.
+void EnterPanelTest::printButtonOpensThePrintDialog() {
+    Window win;
+    poolfix::add_player(win.s, "Bob");
+    int opened = 0;
+    win.w->set_print_opener([&] {
+        ++opened;
+        QVERIFY(win.s.entering_picks);
+        QCOMPARE(win.s.cur_screen, kEnterScreen);
+    });
+    win.click_toolbar();
+    emit win.find<QComboBox>("Player_Name")->activated(0);
+    QTest::mouseClick(win.button("SubmitBtn(1)"), Qt::LeftButton);
+    QCOMPARE(opened, 1);
+    // With a password the submitted entry offers a printed copy.
+    set_password(win.s, QStringLiteral("pw"));
+    QTest::mouseClick(win.button("RandomBtn(2)"), Qt::LeftButton);
+    QTest::keyClicks(win.find<QLineEdit>("scr(0)"), "24");
+    QTest::keyClicks(win.find<QLineEdit>("scr(1)"), "17");
+    win.hp.messages.answers = {Answer::No, Answer::OK};  // not locked; a copy printed
+    QTest::mouseClick(win.button("SubmitBtn(0)"), Qt::LeftButton);
+    QVERIFY(std::any_of(win.hp.messages.shown.begin(), win.hp.messages.shown.end(),
+                        [](const auto& m) { return m.text == QStringLiteral("Print a copy of your picks?"); }));
+    QCOMPARE(opened, 2);
 }
 
 void EnterPanelTest::everyControlHasAnAccessibleName() {

@@ -285,4 +285,22 @@ TEST(ScoresEntry, LockedScreen) {
     EXPECT_TRUE(sc.hp.messages.shown.empty());
 }
 
+// The week's lock as the files bring it back, before the pool manager has been opened
+// (its box unticked): a box reached with Tab from the week selector stores nothing.
+TEST(ScoresEntry, StoredLockHoldsForABoxReachedWithoutAClick) {
+    for (const char* keys : {"7\r", "even\r", "\t21\r"}) {
+        SCOPED_TRACE(keys);
+        Screen sc;
+        sc.s.password = TaggedValue::text("hashed");
+        sc.s.pool[0][4] = TaggedValue::int16(1);
+        sc.e.set_focus(BoxKind::Line, 1, 0, 0);
+        sc.e.type(keys);
+        ASSERT_FALSE(sc.texts().isEmpty());
+        EXPECT_EQ(sc.texts().back(), "Sorry, only the Pool Master can enter scores,");
+        EXPECT_EQ(sc.e.focus(), EntryFocus::WeekSelector);
+        EXPECT_EQ(sc.s.odds(kArizona, 1), kOff);
+        EXPECT_EQ(sc.s.scores(kArizona, 1), 255);
+    }
+}
+
 }  // namespace

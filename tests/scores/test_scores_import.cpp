@@ -198,4 +198,19 @@ TEST(ScoresImport, EmptyFieldsOffAndOneWeek) {
     EXPECT_EQ(s.odds(5, 2), TaggedValue::dbl(-3.5));
 }
 
+// The season tool types as the pool master: a pool with a password and the week's scores
+// lock on takes the CSV all the same.
+TEST(ScoresImport, LockedPoolTakesTheCsv) {
+    Season s = testing_support::season_1997();
+    s.password = TaggedValue::text("hashed");
+    s.pool[0][4] = TaggedValue::int16(1);
+    const QString csv = kHeader + "\n1,1997-08-31,sun,Baltimore,Jacksonville,30,31,-2\n";
+    QString error;
+    ASSERT_EQ(update_season_from_csv(s, csv, 1, &error), 1) << error.toStdString();
+    EXPECT_EQ(s.scores(3, 1), 30);
+    EXPECT_EQ(s.odds(14, 1), TaggedValue::text("2"));
+    EXPECT_EQ(s.password, TaggedValue::text("hashed"));
+    EXPECT_EQ(s.pool[0][4], TaggedValue::int16(1));
+}
+
 }  // namespace
