@@ -15,8 +15,58 @@ namespace {
 
 constexpr std::size_t kWriteBuffer = 256 * 1024;
 constexpr std::size_t kReadChunk = 64 * 1024;
+constexpr char kUndoMagic[4] = {'O', '9', '7', 'U'};
+
+std::int64_t page_size() {
+    static const std::int64_t p = [] {
+        const long v = ::sysconf(_SC_PAGESIZE);
+        return v > 0 ? static_cast<std::int64_t>(v) : std::int64_t(4096);
+    }();
+    return p;
+}
+
+// Whole transfers, retried after an interruption; false on any failure (errno set) or,
+// for reads, when the file ends first.
+bool pwrite_all(int fd, const char* p, std::size_t n, std::int64_t at) {
+    while (n > 0) {
+        const ssize_t w = ::pwrite(fd, p, n, static_cast<off_t>(at));
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) {
+            if (w == 0) errno = ENOSPC;
+            return false;
+        }
+        p += w;
+        n -= static_cast<std::size_t>(w);
+        at += w;
+    }
+    return true;
+}
+
+bool pread_all(int fd, char* p, std::size_t n, std::int64_t at) {
+    while (n > 0) {
+        const ssize_t r = ::pread(fd, p, n, static_cast<off_t>(at));
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) return false;
+        p += r;
+        n -= static_cast<std::size_t>(r);
+        at += r;
+    }
+    return true;
+}
+
+void put64(std::vector<char>& out, std::int64_t v) {
+    for (int i = 0; i < 8; ++i) out.push_back(static_cast<char>((static_cast<std::uint64_t>(v) >> (8 * i)) & 0xFF));
+}
+
+std::int64_t get64(const char* p) {
+    std::uint64_t v = 0;
+    for (int i = 0; i < 8; ++i) v |= std::uint64_t(static_cast<unsigned char>(p[i])) << (8 * i);
+    return static_cast<std::int64_t>(v);
+}
 
 }  // namespace
+
+QString RecordFile::undo_path(const QString& path) { return path + QStringLiteral(".undo"); }
 
 int file_error_from_errno(int err) {
     switch (err) {
@@ -98,28 +148,112 @@ int RecordFile::open(const QString& path, int record_length, Mode mode) {
         return kErrBadFileName;
     }
     fd_ = fd;
+    old_size_ = st.st_size;
+    if (mode != Mode::ReadOnly && (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDWR) recover();
     return 0;
 }
 
-int RecordFile::flush() {
-    std::size_t done = 0;
-    while (done < wbuf_.size()) {
-        const ssize_t n = ::pwrite(fd_, wbuf_.data() + done, wbuf_.size() - done,
-                                   static_cast<off_t>(wbuf_at_ + static_cast<std::int64_t>(done)));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int err = errno;
-            wbuf_.clear();
-            return file_error_from_errno(err);
-        }
-        if (n == 0) {
-            wbuf_.clear();
-            return kErrDiskFull;
-        }
-        done += static_cast<std::size_t>(n);
+// A note left by a write that did not finish: every noted record that holds neither its
+// old nor its new bytes gets its old bytes back. The note goes once that is done; one that
+// cannot be applied stays for the next open.
+int RecordFile::recover() {
+    const QByteArray note_name = QFile::encodeName(undo_path(path_));
+    int nfd;
+    do nfd = ::open(note_name.constData(), O_RDONLY | O_CLOEXEC);
+    while (nfd < 0 && errno == EINTR);
+    if (nfd < 0) return 0;
+    std::vector<char> note;
+    char chunk[4096];
+    for (;;) {
+        const ssize_t r = ::read(nfd, chunk, sizeof chunk);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) break;
+        note.insert(note.end(), chunk, chunk + r);
     }
-    wbuf_.clear();
+    ::close(nfd);
+    bool ok = true;
+    bool restored = false;
+    // The header: the magic and the record length; then entries of an offset, the old
+    // bytes and the new bytes. An entry cut short was never followed by its write.
+    if (note.size() >= 8 && std::memcmp(note.data(), kUndoMagic, 4) == 0) {
+        const int len = static_cast<unsigned char>(note[4]) | (static_cast<unsigned char>(note[5]) << 8);
+        const std::size_t entry = 8 + 2 * static_cast<std::size_t>(len);
+        std::vector<char> now(static_cast<std::size_t>(len));
+        for (std::size_t at = 8; len > 0 && at + entry <= note.size(); at += entry) {
+            const std::int64_t off = get64(note.data() + at);
+            const char* old_bytes = note.data() + at + 8;
+            const char* new_bytes = old_bytes + len;
+            if (off < 0 || !pread_all(fd_, now.data(), now.size(), off)) continue;
+            if (std::memcmp(now.data(), old_bytes, now.size()) == 0 ||
+                std::memcmp(now.data(), new_bytes, now.size()) == 0)
+                continue;
+            if (!pwrite_all(fd_, old_bytes, now.size(), off)) ok = false;
+            restored = true;
+        }
+    }
+    if (restored && ::fsync(fd_) != 0) ok = false;
+    if (!ok) return file_error_from_errno(errno);
+    ::unlink(note_name.constData());
     return 0;
+}
+
+// Notes the old and new bytes of the buffered records that cross a page boundary and
+// overwrite whole records of the file as it was opened. Without a note (it could not be
+// written) the write still goes ahead: refusing to save would lose more than the small
+// chance of a cut record.
+int RecordFile::note_straddlers() {
+    const std::int64_t page = page_size();
+    if (page % len_ == 0) return 0;  // records that tile the pages never cross a boundary
+    std::vector<char> note;
+    const std::int64_t end = wbuf_at_ + static_cast<std::int64_t>(wbuf_.size());
+    std::vector<char> old_bytes(static_cast<std::size_t>(len_));
+    // The first page boundary after the buffer's start, then each one after it.
+    for (std::int64_t b = (wbuf_at_ / page + 1) * page; b < end; b += page) {
+        const std::int64_t rec = b / len_ * len_;  // the record holding byte b
+        if (rec == b || rec + len_ > old_size_) continue;
+        if (!pread_all(fd_, old_bytes.data(), old_bytes.size(), rec)) continue;
+        if (note.empty()) {
+            note.insert(note.end(), kUndoMagic, kUndoMagic + 4);
+            for (int i = 0; i < 4; ++i) note.push_back(static_cast<char>((len_ >> (8 * i)) & 0xFF));
+        }
+        put64(note, rec);
+        note.insert(note.end(), old_bytes.begin(), old_bytes.end());
+        const char* nb = wbuf_.data() + (rec - wbuf_at_);
+        note.insert(note.end(), nb, nb + len_);
+    }
+    if (note.empty()) return 0;
+    const QByteArray note_name = QFile::encodeName(undo_path(path_));
+    int nfd;
+    do nfd = ::open(note_name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    while (nfd < 0 && errno == EINTR);
+    if (nfd < 0) return 0;
+    noted_ = true;
+    pwrite_all(nfd, note.data(), note.size(), 0);
+    ::close(nfd);
+    return 0;
+}
+
+// Hands the buffered records to the kernel in one write (the buffer only ever holds whole
+// records), after noting the records a page boundary could cut.
+int RecordFile::flush() {
+    note_straddlers();
+    std::size_t n = wbuf_.size();
+    RecordFaults& faults = RecordFaults::plan();
+    const bool cut = faults.flush_bytes_before_cut >= 0;
+    if (cut) {
+        n = std::min<std::size_t>(n, static_cast<std::size_t>(faults.flush_bytes_before_cut));
+        faults.flush_bytes_before_cut = -1;
+    }
+    bool ok = pwrite_all(fd_, wbuf_.data(), n, wbuf_at_);
+    if (ok && cut) {
+        ok = false;
+        errno = EIO;
+    }
+    const int err = ok ? 0 : errno;
+    // A write that failed partway may have cut a record: its note stays for the next open.
+    if (!ok) noted_ = false;
+    wbuf_.clear();
+    return ok ? 0 : file_error_from_errno(err);
 }
 
 const char* RecordFile::peek(std::int64_t k, int* code) {
@@ -221,10 +355,15 @@ int RecordFile::close() {
         if (!wbuf_.empty()) result = flush();
         if (written_ && ::fsync(fd_) != 0 && result == 0) result = file_error_from_errno(errno);
         if (::close(fd_) != 0 && result == 0 && errno != EINTR) result = file_error_from_errno(errno);
+        // Every write has returned: each record holds its new bytes (or, after a failure,
+        // whole old or new ones), so the note is of no more use.
+        if (noted_) ::unlink(QFile::encodeName(undo_path(path_)).constData());
     }
     fd_ = -1;
     missing_ = false;
     written_ = false;
+    noted_ = false;
+    old_size_ = 0;
     wbuf_.clear();
     rbuf_.clear();
     return result;

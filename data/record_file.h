@@ -2,6 +2,14 @@
 // Fixed-length record files: record k (counted from 1) starts at byte (k - 1) x length.
 // A file is never deleted or shortened; writes are buffered and synced to disk before the
 // file is closed. Every failure is a file-error number (see file-error codes below).
+//
+// Crash safety: a program killed at any moment leaves every record holding either its old
+// or its new bytes. The buffer holds whole records only and is handed to the kernel whole;
+// the kernel may still stop a write at a memory page boundary, which would cut the one
+// record that straddles it. So before such records are overwritten, their old and new
+// bytes are kept beside the file in "<name>.undo"; the next open that may write puts back
+// the old bytes of any record that holds neither, and removes the note. A note exists
+// only while a write is in progress.
 
 #include <QByteArray>
 #include <QString>
@@ -67,13 +75,20 @@ public:
     // 0 or the first failure.
     int close();
 
+    // The note beside a record file that holds its records being overwritten.
+    static QString undo_path(const QString& path);
+
 private:
     int flush();
+    int note_straddlers();
+    int recover();
     const char* fill(std::int64_t k, int count, int* have, int* code);
 
     int fd_ = -1;
     bool missing_ = false;  // ReadOnly on a file that does not exist
     bool written_ = false;
+    bool noted_ = false;          // an undo note exists for this file
+    std::int64_t old_size_ = 0;   // bytes of the file before this open wrote to it
     int len_ = 0;
     QString path_;
     std::vector<char> wbuf_;
@@ -90,6 +105,9 @@ struct RecordFaults {
     int open_errno = 0;
     std::int64_t writes_before_failure = -1;  // >= 0: that many record writes succeed, then one fails
     int write_errno = 0;
+    // >= 0: the next hand-over of buffered records to the kernel stops after that many
+    // bytes, as a write cut short by the program's death would (it then fails with EIO).
+    std::int64_t flush_bytes_before_cut = -1;
 
     static RecordFaults& plan();
     void clear() { *this = RecordFaults(); }
