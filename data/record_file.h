@@ -14,6 +14,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace o97 {
@@ -70,6 +71,8 @@ public:
     // bytes reach the file when the buffer fills, before a read, and at close.
     int write(std::int64_t k, const QByteArray& data);
     int write(std::int64_t k, const char* data, int len);
+    // Records k..k+count-1 from count x record_length bytes: the same as count writes.
+    int write_run(std::int64_t k, const char* data, int count);
 
     // Writes what is buffered, syncs the file when anything was written, and closes it.
     // 0 or the first failure.
@@ -88,12 +91,15 @@ private:
     bool missing_ = false;  // ReadOnly on a file that does not exist
     bool written_ = false;
     bool noted_ = false;          // an undo note exists for this file
-    std::int64_t old_size_ = 0;   // bytes of the file before this open wrote to it
+    std::int64_t old_size_ = 0;   // bytes of the file when opened (-1: not a regular file)
     int len_ = 0;
     QString path_;
-    std::vector<char> wbuf_;
+    std::unique_ptr<char[]> wbuf_;  // allocated at the first write, not cleared
+    std::size_t wcap_ = 0;
+    std::size_t wlen_ = 0;       // bytes of wbuf_ waiting to be written
     std::int64_t wbuf_at_ = 0;   // byte offset of wbuf_[0]
     std::vector<char> rbuf_;
+    std::size_t rlen_ = 0;       // bytes of rbuf_ read from the file
     std::int64_t rbuf_at_ = 0;   // byte offset of rbuf_[0]
 };
 
