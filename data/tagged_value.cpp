@@ -29,9 +29,38 @@ bool TaggedValue::is_numeric_kind() const {
     }
 }
 
+std::optional<double> short_decimal_value(const QChar* p, int n) {
+    int i = 0;
+    bool negative = false;
+    if (i < n && (p[i] == '+' || p[i] == '-')) negative = p[i++] == '-';
+    int digits = 0, decimals = 0;
+    bool point = false;
+    std::int64_t whole = 0;
+    for (; i < n; ++i) {
+        const char16_t c = p[i].unicode();
+        if (c >= '0' && c <= '9') {
+            if (++digits > 15) return std::nullopt;
+            if (point) ++decimals;
+            whole = whole * 10 + (c - '0');
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0) return std::nullopt;
+    // Both the digits and the power of ten are exact doubles, so their correctly rounded
+    // quotient is the correctly rounded decimal, as the text conversion gives it.
+    static constexpr double kTens[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double v = static_cast<double>(whole) / kTens[decimals];
+    return negative ? -v : v;
+}
+
 std::optional<double> parse_number_text(const QString& t) {
-    const QString s = t.trimmed();
+    const QStringView s = QStringView(t).trimmed();
     if (s.isEmpty()) return std::nullopt;
+    if (const auto v = short_decimal_value(s.data(), static_cast<int>(s.size()))) return v;
     int i = 0;
     const int n = s.size();
     if (s[i] == '+' || s[i] == '-') ++i;
@@ -53,7 +82,7 @@ std::optional<double> parse_number_text(const QString& t) {
     }
     if (i != n) return std::nullopt;
     bool ok = false;
-    const double v = s.toDouble(&ok);  // C locale: QString::toDouble is locale-independent
+    const double v = s.toString().toDouble(&ok);  // C locale: QString::toDouble is locale-independent
     if (!ok) return std::nullopt;
     return v;
 }

@@ -83,6 +83,9 @@ private:
     QString s_;
 };
 
+// A plain decimal of at most 15 digits (optional sign, digits, at most one point, nothing
+// else) as the text conversion reads it; nullopt for any other text.
+std::optional<double> short_decimal_value(const QChar* text, int n);
 // Strict reading of a text as a number: optional blanks, an optional sign, digits with
 // at most one decimal point, an optional exponent, optional blanks. Nothing else.
 std::optional<double> parse_number_text(const QString& t);

@@ -15,8 +15,9 @@ QString pick_cell_text(const PickCell& c) { return QString(c.data(), 3); }
 
 PickCell number_pick_cell(double v) { return to_pick_cell(plain_number(v)); }
 
-double leading_number(const QString& text) {
-    const int n = text.size();
+double leading_number(const QString& text) { return leading_number(text.constData(), static_cast<int>(text.size())); }
+
+double leading_number(const QChar* text, int n) {
     int i = 0;
     while (i < n && text[i] == QChar(' ')) ++i;
     const int start = i;
@@ -30,14 +31,17 @@ double leading_number(const QString& text) {
         else break;
     }
     if (digits == 0) return 0.0;
+    if (const auto v = short_decimal_value(text + start, i - start)) return *v;
     bool ok = false;
-    const double v = text.mid(start, i - start).toDouble(&ok);
+    const double v = QStringView(text + start, i - start).toString().toDouble(&ok);
     return ok ? v : 0.0;
 }
 
+double pick_cell_number(const PickCell& c) { return leading_number(c.data(), 3); }
+
 QString pick_text(const Season& s, int p, int f, int w) { return pick_cell_text(s.picks[p][f][w]); }
 
-double pick_number(const Season& s, int p, int f, int w) { return leading_number(pick_text(s, p, f, w)); }
+double pick_number(const Season& s, int p, int f, int w) { return pick_cell_number(s.picks[p][f][w]); }
 
 void set_pick_text(Season& s, int p, int f, int w, const QString& text) {
     s.picks[p][f][w] = to_pick_cell(text);

@@ -13,11 +13,22 @@ bool is_correct_pick(const Season& s, const QString& pick3) {
     return false;
 }
 
+bool is_correct_pick(const Season& s, const PickCell& pick) {
+    for (const QString& winner : s.week_winners)
+        if (winner.size() == 3 && winner[0] == pick[0] && winner[1] == pick[1] && winner[2] == pick[2]) return true;
+    return false;
+}
+
 int count_week_wins(const Season& s, int p, int first_field, int last_field) {
     int wins = 0;
     for (int f = first_field; f <= last_field; ++f)
-        if (is_correct_pick(s, pick_text(s, p, f, s.cur_week))) ++wins;
+        if (is_correct_pick(s, s.picks[p][f][s.cur_week])) ++wins;
     return wins;
+}
+
+std::uint64_t pick_key(const QString& t) {
+    if (t.size() != 3) return pick_key(pick_cell_text(to_pick_cell(t)));
+    return (std::uint64_t(t[0].unicode()) << 32) | (std::uint64_t(t[1].unicode()) << 16) | t[2].unicode();
 }
 
 int games_of_week(const Season& s) { return 15 - s.bye_count / 2; }

@@ -93,9 +93,18 @@ ScreenView show_season(Season& s, Platform&) {
         auto wins_of = [&](int r) { return static_cast<int>(t.rows[r][Wins].number()); };
         auto points_of = [&](int r) { return leading_number(t.rows[r][Points].raw_text()); };
 
+        // Orders rows 0..count-1 of rows by wins, most first, by the exchange pass.
+        auto order_by_wins = [&](int count) {
+            std::vector<int> wins(count);
+            for (int r = 0; r < count; ++r) wins[r] = wins_of(r);
+            RowOrder ord(count);
+            exchange_pass(0, count - 1, [&](int i, int j) { return wins[ord.at[i]] < wins[ord.at[j]]; },
+                          [&](int i, int j) { ord.exchange(i, j); });
+            ord.apply(t.rows);
+        };
+
         if (k > 0) {
-            auto swap = [&](int i, int j) { pick_sort(t, i, j); };
-            exchange_pass(0, k - 1, [&](int i, int j) { return wins_of(i) < wins_of(j); }, swap);
+            order_by_wins(k);
 
             // Without a Monday-night game (or with an opponent that is no team) there is no
             // actual total or margin: the leaders keep the order by wins, nobody is marked
@@ -129,14 +138,19 @@ ScreenView show_season(Season& s, Platform&) {
             };
             auto d = [&](int r) { return leaders.rows[r][LDiff].number(); };
             auto e = [&](int r) { return leaders.rows[r][LMargin].number() - monday->margin; };
-            auto lswap = [&](int i, int j) { sort_wins(leaders, i, j); };
 
             if (lead > 0 && monday) {
                 // Exact predictions first, then those below the actual total, nearest first,
                 // then those above it, nearest first.
-                exchange_pass(0, lead - 1, [&](int i, int j) { return d(i) > d(j) && d(i) > 0; }, lswap);
-                exchange_pass(0, lead - 1, [&](int i, int j) { return d(i) < d(j) && d(i) < 0; }, lswap);
-                exchange_pass(0, lead - 1, [&](int i, int j) { return d(i) != 0 && d(j) == 0; }, lswap);
+                std::vector<double> dk(lead);
+                for (int r = 0; r < lead; ++r) dk[r] = d(r);
+                RowOrder ord(lead);
+                auto D = [&](int i) { return dk[ord.at[i]]; };
+                auto lswap = [&](int i, int j) { ord.exchange(i, j); };
+                exchange_pass(0, lead - 1, [&](int i, int j) { return D(i) > D(j) && D(i) > 0; }, lswap);
+                exchange_pass(0, lead - 1, [&](int i, int j) { return D(i) < D(j) && D(i) < 0; }, lswap);
+                exchange_pass(0, lead - 1, [&](int i, int j) { return D(i) != 0 && D(j) == 0; }, lswap);
+                ord.apply(leaders.rows);
                 copy_back(lead);
             }
             for (int r = 1; r <= k; ++r) week[r][0] = QString::number(r);
@@ -144,8 +158,14 @@ ScreenView show_season(Season& s, Platform&) {
                 // Leaders level on the total: exact margins first, then by margin error upward.
                 int group = 1;
                 while (group < lead && d(group) == d(0)) ++group;
-                exchange_pass(0, group - 1, [&](int i, int j) { return e(i) != 0 && e(j) == 0; }, lswap);
-                exchange_pass(0, group - 1, [&](int i, int j) { return e(i) > e(j) && e(i) != 0; }, lswap);
+                std::vector<double> ek(group);
+                for (int r = 0; r < group; ++r) ek[r] = e(r);
+                RowOrder ord(group);
+                auto E = [&](int i) { return ek[ord.at[i]]; };
+                auto lswap = [&](int i, int j) { ord.exchange(i, j); };
+                exchange_pass(0, group - 1, [&](int i, int j) { return E(i) != 0 && E(j) == 0; }, lswap);
+                exchange_pass(0, group - 1, [&](int i, int j) { return E(i) > E(j) && E(i) != 0; }, lswap);
+                ord.apply(leaders.rows);
                 copy_back(group);
             }
             for (int r = 0; r < k; ++r) {
@@ -195,8 +215,7 @@ ScreenView show_season(Season& s, Platform&) {
             t.rows[p][Wins] = TaggedValue::int16(round_to_int16(wins));
             t.rows[p][Games] = TaggedValue::int16(round_to_int16(played));
         }
-        exchange_pass(0, n - 1, [&](int i, int j) { return wins_of(i) < wins_of(j); },
-                      [&](int i, int j) { pick_sort(t, i, j); });
+        order_by_wins(n);
         std::vector<std::vector<QString>> table(season_rows, std::vector<QString>(kSeasonCols));
         table[0] = {QStringLiteral("#"), QStringLiteral("Player"), QStringLiteral("Won"), QStringLiteral("Lost"),
                     QStringLiteral("%")};
