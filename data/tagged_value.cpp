@@ -57,8 +57,10 @@ std::optional<double> short_decimal_value(const QChar* p, int n) {
     return negative ? -v : v;
 }
 
-std::optional<double> parse_number_text(const QString& t) {
-    const QStringView s = QStringView(t).trimmed();
+std::optional<double> parse_number_text(const QString& t) { return parse_number_text(QStringView(t)); }
+
+std::optional<double> parse_number_text(QStringView t) {
+    const QStringView s = t.trimmed();
     if (s.isEmpty()) return std::nullopt;
     if (const auto v = short_decimal_value(s.data(), static_cast<int>(s.size()))) return v;
     int i = 0;

@@ -89,6 +89,7 @@ std::optional<double> short_decimal_value(const QChar* text, int n);
 // Strict reading of a text as a number: optional blanks, an optional sign, digits with
 // at most one decimal point, an optional exponent, optional blanks. Nothing else.
 std::optional<double> parse_number_text(const QString& t);
+std::optional<double> parse_number_text(QStringView t);
 
 // A double rounded to the nearest integer, a half to the even neighbour, as a 16-bit
 // integer; throws DataError(6) when out of range.

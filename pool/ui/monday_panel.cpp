@@ -42,13 +42,11 @@ void MondayPanel::fill(const ScreenView& v) {
     const ViewGrid* g = v.grid(QStringLiteral("monday_grid"));
     if (v.final_msg || !g) return;
     const int rows = view_hint(v, "monday_grid.rows", static_cast<int>(g->rows.size()));
-    grid_->clearContents();
     grid_->setRowCount(rows);
     grid_->set_dims(rows, kCols);
-    grid_->set_fixed(1, 1);
     grid_->set_row_height_twips(kResultRowHeight);
     grid_->set_size_twips(kGridWidth, view_hint(v, "monday_grid.height", monday_grid_height(rows - 1)));
-    grid_->fill(*g);
+    grid_->show_view(*g);  // heading row and name column in the heading colour (set_fixed(1, 1))
     grid_->scrollToTop();
     grid_->show();
     if (const auto t = v.label(QStringLiteral("Paid_lbl"))) paid_->setText(*t);
