@@ -3,6 +3,9 @@
 #include "data/format.h"
 #include "data/record_codec.h"
 
+#include <cmath>
+#include <cstdio>
+
 namespace o97 {
 
 PickCell to_pick_cell(const QString& text) {
@@ -13,7 +16,19 @@ PickCell to_pick_cell(const QString& text) {
 
 QString pick_cell_text(const PickCell& c) { return QString(c.data(), 3); }
 
-PickCell number_pick_cell(double v) { return to_pick_cell(plain_number(v)); }
+PickCell number_pick_cell(double v) {
+    // A whole number of up to three characters is its digits, left-aligned (as its plain
+    // text would be): the counts the result screens store.
+    if (v == std::trunc(v) && v > -100 && v < 1000 && !(v == 0 && std::signbit(v))) {
+        const int i = static_cast<int>(v);
+        char digits[8];
+        const int n = std::snprintf(digits, sizeof digits, "%d", i);
+        PickCell c{QChar(' '), QChar(' '), QChar(' ')};
+        for (int k = 0; k < n && k < 3; ++k) c[k] = QChar(digits[k]);
+        return c;
+    }
+    return to_pick_cell(plain_number(v));
+}
 
 double leading_number(const QString& text) { return leading_number(text.constData(), static_cast<int>(text.size())); }
 

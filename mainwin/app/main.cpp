@@ -5,6 +5,7 @@
 #include "mainwin/startup.h"
 #include "mainwin/ui/main_window.h"
 #include "platform/ui/qt_platform.h"
+#include "platform/ui/startup_probe.h"
 #include "season/bundled.h"
 
 #include <QApplication>
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     p.pointer->process_events();
 
     o97::MainWindow w(s, p, o97::MainWindow::program_panels());
+    o97::install_startup_probe(&w);  // the start-up benchmark's measuring point, when asked for
     if (!w.load(background)) return 0;  // the display check said stop
     p.pointer->process_events();
     return app.exec();
