@@ -23,6 +23,20 @@ const QString kBlank = QStringLiteral(" ");
 // "+" in front of a value that reads 0 or more: an exact prediction shows +0.
 QString signed_text(double v) { return (v >= 0 ? QStringLiteral("+") : QString()) + plain_number(v); }
 
+// won / played in "#.000". Whole counts with 0 <= won <= played are rounded half up from
+// the exact quotient, which for such small denominators is what rounding its 15-digit
+// decimal gives; anything else goes through the number format.
+QString share_text(double won, double played) {
+    if (won >= 0 && played > 0 && won <= played && played < 1e9 && won == std::trunc(won) &&
+        played == std::trunc(played)) {
+        const auto w = static_cast<long long>(won), p = static_cast<long long>(played);
+        const long long q = (2000 * w + p) / (2 * p);  // thousandths, a half rounded up
+        const QString frac = QStringLiteral("%1").arg(q % 1000, 3, 10, QChar('0'));
+        return (q >= 1000 ? QString::number(q / 1000) : QString()) + QChar('.') + frac;
+    }
+    return format_fixed(won / played, QStringLiteral("#.000"));
+}
+
 }  // namespace
 
 std::optional<MondayResult> monday_result(const Season& s) {
@@ -227,7 +241,7 @@ ScreenView show_season(Season& s, Platform&) {
             cells[1] = t.rows[r][Name].raw_text();
             cells[2] = plain_number(won);
             cells[3] = plain_number(played - won);
-            cells[4] = played == 0 ? QStringLiteral("0") : format_fixed(won / played, QStringLiteral("#.000"));
+            cells[4] = played == 0 ? QStringLiteral("0") : share_text(won, played);
         }
         v.hints[QStringLiteral("season_grid(1).rows")] = season_rows;
         v.add_grid(QStringLiteral("season_grid(1)")).rows = std::move(table);
