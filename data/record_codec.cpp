@@ -240,26 +240,33 @@ void decode_picks(const char* rec, int count, PickCell* out) {
     // decoding. Plain ASCII (as picks nearly always are) is its own code points, widened
     // sixteen bytes at a time.
     const int n = 3 * count;
-    std::uint64_t high = 0;
-    int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, rec + i, 8);
-        high |= w;
-    }
-    for (; i < n; ++i) high |= static_cast<unsigned char>(rec[i]);
-    if ((high & 0x8080808080808080ull) == 0) {
-        char* d = reinterpret_cast<char*>(out);  // count cells of three 16-bit characters
-        i = 0;
+    char* d = reinterpret_cast<char*>(out);  // count cells of three 16-bit characters
 #ifdef __SSE2__
-        const __m128i zero = _mm_setzero_si128();
-        for (; i + 16 <= n; i += 16) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rec + i));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 2 * i), _mm_unpacklo_epi8(v, zero));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 2 * i + 16), _mm_unpackhi_epi8(v, zero));
+    if (n >= 16) {
+        // Chunks at 0, 16, 32, ... and a last one ending at n (overlapping the one before).
+        __m128i high = _mm_setzero_si128();
+        for (int i = 0;; i += 16) {
+            const int at = i + 16 <= n ? i : n - 16;
+            high = _mm_or_si128(high, _mm_loadu_si128(reinterpret_cast<const __m128i*>(rec + at)));
+            if (at + 16 >= n) break;
         }
+        if (_mm_movemask_epi8(high) == 0) {
+            const __m128i zero = _mm_setzero_si128();
+            for (int i = 0;; i += 16) {
+                const int at = i + 16 <= n ? i : n - 16;
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rec + at));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 2 * at), _mm_unpacklo_epi8(v, zero));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 2 * at + 16), _mm_unpackhi_epi8(v, zero));
+                if (at + 16 >= n) break;
+            }
+            return;
+        }
+    }
 #endif
-        for (; i < n; ++i) {
+    bool plain = true;
+    for (int i = 0; i < n; ++i) plain &= static_cast<unsigned char>(rec[i]) < 0x80;
+    if (plain) {
+        for (int i = 0; i < n; ++i) {
             const char16_t c = static_cast<unsigned char>(rec[i]);
             std::memcpy(d + 2 * i, &c, 2);
         }
@@ -271,6 +278,8 @@ void decode_picks(const char* rec, int count, PickCell* out) {
         out[k][2] = QChar(kDecode.c[static_cast<unsigned char>(rec[2])]);
     }
 }
+
+static_assert(sizeof(PickCell) == 6, "a pick cell is three 16-bit characters, side by side");
 
 PickCell decode_pick(const char* rec) {
     return {QChar(kDecode.c[static_cast<unsigned char>(rec[0])]), QChar(kDecode.c[static_cast<unsigned char>(rec[1])]),

@@ -84,8 +84,8 @@ private:
 };
 
 // A plain decimal of at most 15 digits (optional sign, digits, at most one point, nothing
-// else) as the text conversion reads it; nullopt for any other text.
-std::optional<double> short_decimal_value(const QChar* text, int n);
+// else) into *out as the text conversion reads it; false for any other text.
+bool short_decimal_value(const QChar* text, int n, double* out);
 // Strict reading of a text as a number: optional blanks, an optional sign, digits with
 // at most one decimal point, an optional exponent, optional blanks. Nothing else.
 std::optional<double> parse_number_text(const QString& t);

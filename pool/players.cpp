@@ -4,7 +4,6 @@
 #include "data/record_codec.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace o97 {
 
@@ -20,9 +19,16 @@ PickCell number_pick_cell(double v) {
     // A whole number of up to three characters is its digits, left-aligned (as its plain
     // text would be): the counts the result screens store.
     if (v == std::trunc(v) && v > -100 && v < 1000 && !(v == 0 && std::signbit(v))) {
-        const int i = static_cast<int>(v);
-        char digits[8];
-        const int n = std::snprintf(digits, sizeof digits, "%d", i);
+        int i = static_cast<int>(v);
+        char digits[4];
+        int n = 0;
+        if (i < 0) {
+            digits[n++] = '-';
+            i = -i;
+        }
+        if (i >= 100) digits[n++] = static_cast<char>('0' + i / 100);
+        if (i >= 10) digits[n++] = static_cast<char>('0' + i / 10 % 10);
+        digits[n++] = static_cast<char>('0' + i % 10);
         PickCell c{QChar(' '), QChar(' '), QChar(' ')};
         for (int k = 0; k < n && k < 3; ++k) c[k] = QChar(digits[k]);
         return c;
@@ -46,7 +52,7 @@ double leading_number(const QChar* text, int n) {
         else break;
     }
     if (digits == 0) return 0.0;
-    if (const auto v = short_decimal_value(text + start, i - start)) return *v;
+    if (double v; short_decimal_value(text + start, i - start, &v)) return v;
     bool ok = false;
     const double v = QStringView(text + start, i - start).toString().toDouble(&ok);
     return ok ? v : 0.0;

@@ -31,8 +31,14 @@ QString share_text(double won, double played) {
         played == std::trunc(played)) {
         const auto w = static_cast<long long>(won), p = static_cast<long long>(played);
         const long long q = (2000 * w + p) / (2 * p);  // thousandths, a half rounded up
-        const QString frac = QStringLiteral("%1").arg(q % 1000, 3, 10, QChar('0'));
-        return (q >= 1000 ? QString::number(q / 1000) : QString()) + QChar('.') + frac;
+        char text[8];
+        int n = 0;
+        if (q >= 1000) text[n++] = '1';  // q is at most 1000
+        text[n++] = '.';
+        text[n++] = static_cast<char>('0' + q / 100 % 10);
+        text[n++] = static_cast<char>('0' + q / 10 % 10);
+        text[n++] = static_cast<char>('0' + q % 10);
+        return QString::fromLatin1(text, n);
     }
     return format_fixed(won / played, QStringLiteral("#.000"));
 }
