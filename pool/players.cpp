@@ -58,7 +58,47 @@ double leading_number(const QChar* text, int n) {
     return ok ? v : 0.0;
 }
 
-double pick_cell_number(const PickCell& c) { return leading_number(c.data(), 3); }
+namespace {
+
+// The few distinct pick cells ("0  ", "9  ", "15 ") are read over and over: the last value
+// read for each of 64 slots is kept, by the cell's three characters.
+struct CellValues {
+    struct Slot {
+        std::uint64_t key = ~std::uint64_t(0);  // no cell has this key
+        double value = 0;
+        bool has = false;
+    };
+    std::array<Slot, 64> table;
+    template <typename Read>
+    Slot& get(const PickCell& c, Read read) {
+        const std::uint64_t key =
+            (std::uint64_t(c[0].unicode()) << 32) | (std::uint64_t(c[1].unicode()) << 16) | c[2].unicode();
+        Slot& slot = table[(key * 0x9E3779B97F4A7C15ull) >> 58];
+        if (slot.key != key) {
+            slot.key = key;
+            read(slot);
+        }
+        return slot;
+    }
+};
+
+}  // namespace
+
+double pick_cell_number(const PickCell& c) {
+    thread_local CellValues cache;
+    return cache.get(c, [&](CellValues::Slot& slot) { slot.value = leading_number(c.data(), 3); }).value;
+}
+
+std::optional<double> pick_cell_strict_number(const PickCell& c) {
+    thread_local CellValues cache;
+    const auto& slot = cache.get(c, [&](CellValues::Slot& sl) {
+        const auto v = parse_number_text(QStringView(c.data(), 3));
+        sl.has = v.has_value();
+        sl.value = v ? *v : 0.0;
+    });
+    if (!slot.has) return std::nullopt;
+    return slot.value;
+}
 
 QString pick_text(const Season& s, int p, int f, int w) { return pick_cell_text(s.picks[p][f][w]); }
 

@@ -228,8 +228,7 @@ ScreenView show_season(Season& s, Platform&) {
         for (int p = 0; p < n; ++p) {
             double wins = 0, played = 0;
             for (int wk = 0; wk <= w; ++wk) {
-                const PickCell& c = s.picks[p][field::week_wins][wk];
-                if (const auto x = parse_number_text(QStringView(c.data(), 3))) wins += *x;
+                if (const auto x = pick_cell_strict_number(s.picks[p][field::week_wins][wk])) wins += *x;
                 played += pick_number(s, p, field::week_games, wk);
             }
             t.rows[p][Name] = TaggedValue::text(s.users[p]);
