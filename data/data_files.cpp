@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 
 namespace o97 {
@@ -101,10 +102,17 @@ int write_user_records(const Season& s, int last_slot, RecordFile& user) {
 }
 
 int write_player_picks(const Season& s, int player, RecordFile& picks) {
+    // The player's 399 records lie together: encoded here, then handed over as one run
+    // (up to a pick that cannot be stored, which ends the save there).
+    char run[kPickRecordsPerPlayer * 3];
+    int n = 0;
     for (int f = 0; f < kFilePickFields; ++f)
-        for (int w = 0; w < kFilePickWeeks; ++w)
-            if (const int e = write_pick_record(picks, pick_record(player, f, w), s.picks[player][f][w])) return e;
-    return 0;
+        for (int w = 0; w < kFilePickWeeks; ++w, ++n)
+            if (!encode_pick(s.picks[player][f][w], run + 3 * n)) {
+                if (const int e = picks.write_run(pick_record(player, 0, 0), run, n)) return e;
+                return kErrTextNotEncodable;
+            }
+    return picks.write_run(pick_record(player, 0, 0), run, n);
 }
 
 // ---------------------------------------------------------------- load
@@ -119,6 +127,42 @@ void read_text_cell(RecordFile& f, std::int64_t k, QString& cell) {
     if (!rec) return;
     if (auto t = decode_text_cell(rec, f.record_length())) cell = std::move(*t);
 }
+
+// The same for the grids, whose few texts ("h", "sun", a team's name) repeat: each is
+// decoded once per load and its cells share it. rec: a record of len bytes, or nullptr.
+class TextCells {
+public:
+    void read(const char* rec, int len, QString& cell) {
+        if (!rec || len < 4 || rec[0] != 8 || rec[1] != 0) return;  // not a text: the cell keeps its default
+        const int c = static_cast<unsigned char>(rec[2]) | (static_cast<unsigned char>(rec[3]) << 8);
+        if (4 + c > len) return;
+        if (c > 16) {
+            cell = decode_cp1252(rec + 4, c);
+            return;
+        }
+        // The characters as the key, gathered in registers (a copy through memory stalls).
+        std::uint64_t a = 0, b = 0;
+        for (int i = 0; i < c; ++i) {
+            const std::uint64_t byte = static_cast<unsigned char>(rec[4 + i]);
+            if (i < 8) a |= byte << (8 * i);
+            else b |= byte << (8 * (i - 8));
+        }
+        Slot& slot = slots_[((a * 0x9E3779B97F4A7C15ull) ^ (b * 0xC2B2AE3D27D4EB4Full) ^ std::uint64_t(c)) >> 58];
+        if (!slot.used || slot.a != a || slot.b != b || slot.count != c) {
+            slot = {a, b, c, true, decode_cp1252(rec + 4, c)};
+        }
+        cell = slot.text;
+    }
+
+private:
+    struct Slot {
+        std::uint64_t a = 0, b = 0;
+        int count = 0;
+        bool used = false;
+        QString text;
+    };
+    std::array<Slot, 64> slots_{};
+};
 
 // A player name: a text, or a number, which names the player by its plain number text
 // (the list must not end at a numeric name, or the players after it would be lost on the
@@ -142,11 +186,17 @@ void read_name_cell(RecordFile& f, std::int64_t k, QString& cell) {
     }
 }
 
-void read_tagged_cell(RecordFile& f, std::int64_t k, TaggedValue& cell) {
-    const char* rec = f.peek(k);
+void read_tagged_cell(const char* rec, int len, TaggedValue& cell) {
     if (!rec) return;
-    if (auto v = decode_tagged(rec, f.record_length())) cell = std::move(*v);
+    if (auto v = decode_tagged(rec, len)) cell = std::move(*v);
 }
+
+void read_tagged_cell(RecordFile& f, std::int64_t k, TaggedValue& cell) {
+    read_tagged_cell(f.peek(k), f.record_length(), cell);
+}
+
+// Record i of a run of records of len bytes that holds `have` of them, or nullptr.
+const char* run_record(const char* run, int have, int i, int len) { return i < have ? run + i * len : nullptr; }
 
 }  // namespace
 
@@ -195,21 +245,33 @@ void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing) {
         // A player's 399 records lie together, field slot by field slot, week by week.
         int have = 0;
         const char* r = picks.peek_run(pick_record(p, 0, 0), kPickRecordsPerPlayer, &have);
-        for (int i = 0; i < have; ++i) s.picks[p][i / kFilePickWeeks][i % kFilePickWeeks] = decode_pick(r + 3 * i);
+        for (int f = 0; f * kFilePickWeeks < have; ++f)
+            decode_picks(r + 3 * kFilePickWeeks * f, std::min(kFilePickWeeks, have - f * kFilePickWeeks),
+                         s.picks[p][f].data());
         if (step) gauge.adv_gauge(step);
     }
 
     gauge.set_text(QStringLiteral("Loading Program Data"));
     gauge.set_value(0);
+    TextCells texts;
+    // A team's 17 weeks lie together in each of the six grid files.
+    RecordFile* grid[6] = {&files[DataFile::Scores], &files[DataFile::Odds], &files[DataFile::Diffs],
+                           &files[DataFile::Where], &files[DataFile::Matchups], &files[DataFile::Days]};
     for (int t = 1; t <= kTeams; ++t) {
+        const char* run[6];
+        int have[6], len[6];
+        for (int i = 0; i < 6; ++i) {
+            run[i] = grid[i]->peek_run(grid_record(t, 1), kGameWeeks, &have[i]);
+            len[i] = grid[i]->record_length();
+        }
         for (int w = 1; w <= kGameWeeks; ++w) {
-            const auto k = grid_record(t, w);
-            if (const char* r = files[DataFile::Scores].peek(k)) s.scores(t, w) = decode_score(r);
-            read_tagged_cell(files[DataFile::Odds], k, s.odds(t, w));
-            read_tagged_cell(files[DataFile::Diffs], k, s.diffs(t, w));
-            read_text_cell(files[DataFile::Where], k, s.where(t, w));
-            read_text_cell(files[DataFile::Matchups], k, s.matchups(t, w));
-            read_text_cell(files[DataFile::Days], k, s.days(t, w));
+            const int i = w - 1;
+            if (const char* r = run_record(run[0], have[0], i, len[0])) s.scores(t, w) = decode_score(r);
+            read_tagged_cell(run_record(run[1], have[1], i, len[1]), len[1], s.odds(t, w));
+            read_tagged_cell(run_record(run[2], have[2], i, len[2]), len[2], s.diffs(t, w));
+            texts.read(run_record(run[3], have[3], i, len[3]), len[3], s.where(t, w));
+            texts.read(run_record(run[4], have[4], i, len[4]), len[4], s.matchups(t, w));
+            texts.read(run_record(run[5], have[5], i, len[5]), len[5], s.days(t, w));
         }
         gauge.adv_gauge(3);
     }

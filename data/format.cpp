@@ -40,6 +40,10 @@ Decimal to_decimal15(double v) { return to_decimal(v, 15); }
 // below -4 or not below the digit count, as the "General" number text writes it.
 QString number_text(double v, int significant) {
     if (std::isnan(v)) return QStringLiteral("NaN");
+    // A whole number of fewer digits than the significant ones is its digits, in plain
+    // decimal notation (the common case: counts, wins, points).
+    const double limit = significant >= 15 ? 1e15 : std::pow(10.0, significant);
+    if (v != 0.0 && std::fabs(v) < limit && v == std::trunc(v)) return QString::number(static_cast<qlonglong>(v));
     Decimal d = to_decimal(v, significant);
     if (d.digits.empty()) return QStringLiteral("0");
     std::string out;

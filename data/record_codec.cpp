@@ -3,6 +3,9 @@
 #include "data/record_file.h"
 
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace o97 {
 
@@ -212,6 +215,13 @@ std::optional<QByteArray> encode_pick(const PickCell& c) {
 }
 
 bool encode_pick(const PickCell& c, char* out) {
+    const char16_t a = c[0].unicode(), b = c[1].unicode(), d = c[2].unicode();
+    if ((a | b | d) < 0x80) {  // plain ASCII, as nearly every pick is
+        out[0] = static_cast<char>(a);
+        out[1] = static_cast<char>(b);
+        out[2] = static_cast<char>(d);
+        return true;
+    }
     for (int i = 0; i < 3; ++i) {
         const auto b = cp1252_byte(c[i].unicode());
         if (!b) return false;
@@ -224,6 +234,52 @@ std::optional<PickCell> decode_pick(const QByteArray& rec) {
     if (rec.size() < 3) return std::nullopt;
     return decode_pick(rec.constData());
 }
+
+void decode_picks(const char* rec, int count, PickCell* out) {
+    // Straight into the cells: a cell returned by value and copied costs more than its
+    // decoding. Plain ASCII (as picks nearly always are) is its own code points, widened
+    // sixteen bytes at a time.
+    const int n = 3 * count;
+    char* d = reinterpret_cast<char*>(out);  // count cells of three 16-bit characters
+#ifdef __SSE2__
+    if (n >= 16) {
+        // Chunks at 0, 16, 32, ... and a last one ending at n (overlapping the one before).
+        __m128i high = _mm_setzero_si128();
+        for (int i = 0;; i += 16) {
+            const int at = i + 16 <= n ? i : n - 16;
+            high = _mm_or_si128(high, _mm_loadu_si128(reinterpret_cast<const __m128i*>(rec + at)));
+            if (at + 16 >= n) break;
+        }
+        if (_mm_movemask_epi8(high) == 0) {
+            const __m128i zero = _mm_setzero_si128();
+            for (int i = 0;; i += 16) {
+                const int at = i + 16 <= n ? i : n - 16;
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rec + at));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 2 * at), _mm_unpacklo_epi8(v, zero));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 2 * at + 16), _mm_unpackhi_epi8(v, zero));
+                if (at + 16 >= n) break;
+            }
+            return;
+        }
+    }
+#endif
+    bool plain = true;
+    for (int i = 0; i < n; ++i) plain &= static_cast<unsigned char>(rec[i]) < 0x80;
+    if (plain) {
+        for (int i = 0; i < n; ++i) {
+            const char16_t c = static_cast<unsigned char>(rec[i]);
+            std::memcpy(d + 2 * i, &c, 2);
+        }
+        return;
+    }
+    for (int k = 0; k < count; ++k, rec += 3) {
+        out[k][0] = QChar(kDecode.c[static_cast<unsigned char>(rec[0])]);
+        out[k][1] = QChar(kDecode.c[static_cast<unsigned char>(rec[1])]);
+        out[k][2] = QChar(kDecode.c[static_cast<unsigned char>(rec[2])]);
+    }
+}
+
+static_assert(sizeof(PickCell) == 6, "a pick cell is three 16-bit characters, side by side");
 
 PickCell decode_pick(const char* rec) {
     return {QChar(kDecode.c[static_cast<unsigned char>(rec[0])]), QChar(kDecode.c[static_cast<unsigned char>(rec[1])]),

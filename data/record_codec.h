@@ -56,5 +56,7 @@ std::optional<QByteArray> encode_pick(const PickCell& c);
 bool encode_pick(const PickCell& c, char* out);  // 3 bytes; false: not Windows-1252
 std::optional<PickCell> decode_pick(const QByteArray& rec);
 PickCell decode_pick(const char* rec);  // rec holds 3 bytes
+// count records of 3 bytes each into out[0..count-1].
+void decode_picks(const char* rec, int count, PickCell* out);
 
 }  // namespace o97

@@ -15,8 +15,58 @@ namespace {
 
 constexpr std::size_t kWriteBuffer = 256 * 1024;
 constexpr std::size_t kReadChunk = 64 * 1024;
+constexpr char kUndoMagic[4] = {'O', '9', '7', 'U'};
+
+std::int64_t page_size() {
+    static const std::int64_t p = [] {
+        const long v = ::sysconf(_SC_PAGESIZE);
+        return v > 0 ? static_cast<std::int64_t>(v) : std::int64_t(4096);
+    }();
+    return p;
+}
+
+// Whole transfers, retried after an interruption; false on any failure (errno set) or,
+// for reads, when the file ends first.
+bool pwrite_all(int fd, const char* p, std::size_t n, std::int64_t at) {
+    while (n > 0) {
+        const ssize_t w = ::pwrite(fd, p, n, static_cast<off_t>(at));
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) {
+            if (w == 0) errno = ENOSPC;
+            return false;
+        }
+        p += w;
+        n -= static_cast<std::size_t>(w);
+        at += w;
+    }
+    return true;
+}
+
+bool pread_all(int fd, char* p, std::size_t n, std::int64_t at) {
+    while (n > 0) {
+        const ssize_t r = ::pread(fd, p, n, static_cast<off_t>(at));
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) return false;
+        p += r;
+        n -= static_cast<std::size_t>(r);
+        at += r;
+    }
+    return true;
+}
+
+void put64(std::vector<char>& out, std::int64_t v) {
+    for (int i = 0; i < 8; ++i) out.push_back(static_cast<char>((static_cast<std::uint64_t>(v) >> (8 * i)) & 0xFF));
+}
+
+std::int64_t get64(const char* p) {
+    std::uint64_t v = 0;
+    for (int i = 0; i < 8; ++i) v |= std::uint64_t(static_cast<unsigned char>(p[i])) << (8 * i);
+    return static_cast<std::int64_t>(v);
+}
 
 }  // namespace
+
+QString RecordFile::undo_path(const QString& path) { return path + QStringLiteral(".undo"); }
 
 int file_error_from_errno(int err) {
     switch (err) {
@@ -80,8 +130,10 @@ int RecordFile::open(const QString& path, int record_length, Mode mode) {
     int fd;
     do fd = ::open(name.constData(), flags, 0644);
     while (fd < 0 && errno == EINTR);
+    bool writable = mode != Mode::ReadOnly;
     if (fd < 0 && mode == Mode::ReadCreate && (errno == EACCES || errno == EROFS || errno == EPERM)) {
         // A file that can be read but not written still loads.
+        writable = false;
         do fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
         while (fd < 0 && errno == EINTR);
     }
@@ -98,28 +150,115 @@ int RecordFile::open(const QString& path, int record_length, Mode mode) {
         return kErrBadFileName;
     }
     fd_ = fd;
+    old_size_ = S_ISREG(st.st_mode) ? static_cast<std::int64_t>(st.st_size) : -1;
+    if (writable) recover();
     return 0;
 }
 
-int RecordFile::flush() {
-    std::size_t done = 0;
-    while (done < wbuf_.size()) {
-        const ssize_t n = ::pwrite(fd_, wbuf_.data() + done, wbuf_.size() - done,
-                                   static_cast<off_t>(wbuf_at_ + static_cast<std::int64_t>(done)));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int err = errno;
-            wbuf_.clear();
-            return file_error_from_errno(err);
-        }
-        if (n == 0) {
-            wbuf_.clear();
-            return kErrDiskFull;
-        }
-        done += static_cast<std::size_t>(n);
+// A note left by a write that did not finish: every noted record that holds neither its
+// old nor its new bytes gets its old bytes back. The note goes once that is done; one that
+// cannot be applied stays for the next open.
+int RecordFile::recover() {
+    const QByteArray note_name = QFile::encodeName(undo_path(path_));
+    if (::access(note_name.constData(), F_OK) != 0) return 0;  // no note: the usual case, and cheaper than an open
+    int nfd;
+    do nfd = ::open(note_name.constData(), O_RDONLY | O_CLOEXEC);
+    while (nfd < 0 && errno == EINTR);
+    if (nfd < 0) return 0;
+    std::vector<char> note;
+    char chunk[4096];
+    for (;;) {
+        const ssize_t r = ::read(nfd, chunk, sizeof chunk);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) break;
+        note.insert(note.end(), chunk, chunk + r);
     }
-    wbuf_.clear();
+    ::close(nfd);
+    bool ok = true;
+    bool restored = false;
+    // The header: the magic and the record length; then entries of an offset, the old
+    // bytes and the new bytes. An entry cut short was never followed by its write.
+    if (note.size() >= 8 && std::memcmp(note.data(), kUndoMagic, 4) == 0) {
+        const int len = static_cast<unsigned char>(note[4]) | (static_cast<unsigned char>(note[5]) << 8);
+        const std::size_t entry = 8 + 2 * static_cast<std::size_t>(len);
+        std::vector<char> now(static_cast<std::size_t>(len));
+        for (std::size_t at = 8; len > 0 && at + entry <= note.size(); at += entry) {
+            const std::int64_t off = get64(note.data() + at);
+            const char* old_bytes = note.data() + at + 8;
+            const char* new_bytes = old_bytes + len;
+            if (off < 0 || !pread_all(fd_, now.data(), now.size(), off)) continue;
+            if (std::memcmp(now.data(), old_bytes, now.size()) == 0 ||
+                std::memcmp(now.data(), new_bytes, now.size()) == 0)
+                continue;
+            if (!pwrite_all(fd_, old_bytes, now.size(), off)) ok = false;
+            restored = true;
+        }
+    }
+    if (restored && ::fsync(fd_) != 0) ok = false;
+    if (!ok) return file_error_from_errno(errno);
+    ::unlink(note_name.constData());
     return 0;
+}
+
+// Notes the old and new bytes of the buffered records that cross a page boundary and
+// change whole records of the file as it was opened (a save that changes none of them,
+// the usual case, writes no note). Without a note (it could not be
+// written) the write still goes ahead: refusing to save would lose more than the small
+// chance of a cut record.
+int RecordFile::note_straddlers() {
+    const std::int64_t page = page_size();
+    if (page % len_ == 0) return 0;  // records that tile the pages never cross a boundary
+    std::vector<char> note;
+    const std::int64_t end = wbuf_at_ + static_cast<std::int64_t>(wlen_);
+    std::vector<char> old_bytes(static_cast<std::size_t>(len_));
+    // The first page boundary after the buffer's start, then each one after it.
+    for (std::int64_t b = (wbuf_at_ / page + 1) * page; b < end; b += page) {
+        const std::int64_t rec = b / len_ * len_;  // the record holding byte b
+        if (rec == b || rec + len_ > old_size_) continue;
+        if (!pread_all(fd_, old_bytes.data(), old_bytes.size(), rec)) continue;
+        const char* nb = wbuf_.get() + (rec - wbuf_at_);
+        if (std::memcmp(old_bytes.data(), nb, old_bytes.size()) == 0) continue;  // unchanged: nothing to cut
+        if (note.empty()) {
+            note.insert(note.end(), kUndoMagic, kUndoMagic + 4);
+            for (int i = 0; i < 4; ++i) note.push_back(static_cast<char>((len_ >> (8 * i)) & 0xFF));
+        }
+        put64(note, rec);
+        note.insert(note.end(), old_bytes.begin(), old_bytes.end());
+        note.insert(note.end(), nb, nb + len_);
+    }
+    if (note.empty()) return 0;
+    const QByteArray note_name = QFile::encodeName(undo_path(path_));
+    int nfd;
+    do nfd = ::open(note_name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    while (nfd < 0 && errno == EINTR);
+    if (nfd < 0) return 0;
+    noted_ = true;
+    pwrite_all(nfd, note.data(), note.size(), 0);
+    ::close(nfd);
+    return 0;
+}
+
+// Hands the buffered records to the kernel in one write (the buffer only ever holds whole
+// records), after noting the records a page boundary could cut.
+int RecordFile::flush() {
+    note_straddlers();
+    std::size_t n = wlen_;
+    RecordFaults& faults = RecordFaults::plan();
+    const bool cut = faults.flush_bytes_before_cut >= 0;
+    if (cut) {
+        n = std::min<std::size_t>(n, static_cast<std::size_t>(faults.flush_bytes_before_cut));
+        faults.flush_bytes_before_cut = -1;
+    }
+    bool ok = pwrite_all(fd_, wbuf_.get(), n, wbuf_at_);
+    if (ok && cut) {
+        ok = false;
+        errno = EIO;
+    }
+    const int err = ok ? 0 : errno;
+    // A write that failed partway may have cut a record: its note stays for the next open.
+    if (!ok) noted_ = false;
+    wlen_ = 0;
+    return ok ? 0 : file_error_from_errno(err);
 }
 
 const char* RecordFile::peek(std::int64_t k, int* code) {
@@ -141,33 +280,38 @@ const char* RecordFile::fill(std::int64_t k, int count, int* have, int* code) {
     if (count < 1) return fail(kErrBadFileName);
     if (missing_) return fail(kErrPastEnd);
     if (fd_ < 0 || k < 1) return fail(kErrBadFileName);
-    if (!wbuf_.empty()) {
+    if (wlen_ > 0) {
         if (const int e = flush()) return fail(e);
     }
     const std::int64_t at = (k - 1) * len_;
     const std::int64_t want = std::int64_t(count) * len_;
-    const std::int64_t rend = rbuf_at_ + static_cast<std::int64_t>(rbuf_.size());
+    const std::int64_t rend = rbuf_at_ + static_cast<std::int64_t>(rlen_);
     if (at < rbuf_at_ || at + want > rend) {
         // A buffer that ends short of the wanted records is the file's end only when the
-        // last read stopped there; read again from k.
-        rbuf_.resize(std::max<std::size_t>(kReadChunk, static_cast<std::size_t>(want)));
+        // last read stopped there; read again from k. The buffer only grows, and is not
+        // cleared for each read.
+        // A file not written since it was opened is read no further than its end then.
+        std::int64_t chunk = static_cast<std::int64_t>(kReadChunk);
+        if (!written_ && old_size_ >= 0) chunk = std::min(chunk, std::max<std::int64_t>(0, old_size_ - at));
+        const std::size_t size = static_cast<std::size_t>(std::max(chunk, want));
+        if (rbuf_.size() < size) rbuf_.resize(size);
+        rlen_ = 0;
         std::size_t got = 0;
-        while (got < rbuf_.size()) {
-            const ssize_t n = ::pread(fd_, rbuf_.data() + got, rbuf_.size() - got,
+        while (got < size) {
+            const ssize_t n = ::pread(fd_, rbuf_.data() + got, size - got,
                                       static_cast<off_t>(at + static_cast<std::int64_t>(got)));
             if (n < 0) {
                 if (errno == EINTR) continue;
-                const int err = errno;
-                rbuf_.clear();
-                return fail(file_error_from_errno(err));
+                return fail(file_error_from_errno(errno));
             }
             if (n == 0) break;
             got += static_cast<std::size_t>(n);
+            if (!written_ && old_size_ >= 0 && at + static_cast<std::int64_t>(got) >= old_size_) break;
         }
-        rbuf_.resize(got);
+        rlen_ = got;
         rbuf_at_ = at;
     }
-    const std::int64_t avail = rbuf_at_ + static_cast<std::int64_t>(rbuf_.size()) - at;
+    const std::int64_t avail = rbuf_at_ + static_cast<std::int64_t>(rlen_) - at;
     *have = static_cast<int>(std::min<std::int64_t>(count, avail / len_));
     if (*have == 0) return fail(kErrPastEnd);
     if (code) *code = 0;
@@ -186,47 +330,79 @@ int RecordFile::read(std::int64_t k, QByteArray* out) {
 int RecordFile::write(std::int64_t k, const QByteArray& data) { return write(k, data.constData(), data.size()); }
 
 int RecordFile::write(std::int64_t k, const char* data, int len) {
-    if (fd_ < 0) return kErrBadFileName;
-    if (k < 1) return kErrBadFileName;
-    if (len != len_) return kErrRecordTooLong;
+    if (len != len_ && fd_ >= 0 && k >= 1) return kErrRecordTooLong;
+    return write_run(k, data, 1);
+}
 
+int RecordFile::write_run(std::int64_t k, const char* data, int count) {
+    if (fd_ < 0) return kErrBadFileName;
+    if (k < 1 || count < 0) return kErrBadFileName;
+
+    int fail_code = 0;
     RecordFaults& faults = RecordFaults::plan();
     if (faults.writes_before_failure >= 0) {
-        if (faults.writes_before_failure == 0) {
+        if (faults.writes_before_failure < count) {
+            // The records before the failing one are written, then it fails.
+            count = static_cast<int>(faults.writes_before_failure);
             faults.writes_before_failure = -1;
-            return file_error_from_errno(faults.write_errno);
+            fail_code = file_error_from_errno(faults.write_errno);
+        } else {
+            faults.writes_before_failure -= count;
         }
-        --faults.writes_before_failure;
     }
+    if (count == 0) return fail_code;
 
-    rbuf_.clear();
+    rlen_ = 0;
+    const std::size_t bytes = static_cast<std::size_t>(count) * static_cast<std::size_t>(len_);
     const std::int64_t at = (k - 1) * len_;
-    const std::int64_t wend = wbuf_at_ + static_cast<std::int64_t>(wbuf_.size());
-    if (!wbuf_.empty() && at >= wbuf_at_ && at + len_ <= wend) {
-        std::memcpy(wbuf_.data() + (at - wbuf_at_), data, static_cast<std::size_t>(len_));
+    const std::int64_t wend = wbuf_at_ + static_cast<std::int64_t>(wlen_);
+    if (wlen_ > 0 && at >= wbuf_at_ && at + static_cast<std::int64_t>(bytes) <= wend) {
+        std::memcpy(wbuf_.get() + (at - wbuf_at_), data, bytes);
     } else {
-        if (!wbuf_.empty() && (at != wend || wbuf_.size() >= kWriteBuffer)) {
+        // The buffer holds one run of whole records. It is allocated once per file, about
+        // as large as the file was.
+        if (wlen_ > 0 && (at != wend || wlen_ + bytes > wcap_)) {
             if (const int e = flush()) return e;
         }
-        if (wbuf_.empty()) wbuf_at_ = at;
-        wbuf_.insert(wbuf_.end(), data, data + len_);
+        if (wlen_ + bytes > wcap_) {
+            std::size_t cap = std::max<std::size_t>(wcap_ * 2, 16 * 1024);
+            if (old_size_ > 0) cap = std::max(cap, static_cast<std::size_t>(old_size_) + 1024);
+            cap = std::max(std::min(cap, kWriteBuffer), bytes);
+            auto grown = std::make_unique_for_overwrite<char[]>(cap);
+            if (wlen_ > 0) std::memcpy(grown.get(), wbuf_.get(), wlen_);
+            wbuf_ = std::move(grown);
+            wcap_ = cap;
+        }
+        if (wlen_ == 0) wbuf_at_ = at;
+        std::memcpy(wbuf_.get() + wlen_, data, bytes);
+        wlen_ += bytes;
+        // A run longer than the buffer is handed over at once.
+        if (wlen_ >= kWriteBuffer) {
+            written_ = true;
+            if (const int e = flush()) return e;
+        }
     }
     written_ = true;
-    return 0;
+    return fail_code;
 }
 
 int RecordFile::close() {
     int result = 0;
     if (fd_ >= 0) {
-        if (!wbuf_.empty()) result = flush();
+        if (wlen_ > 0) result = flush();
         if (written_ && ::fsync(fd_) != 0 && result == 0) result = file_error_from_errno(errno);
         if (::close(fd_) != 0 && result == 0 && errno != EINTR) result = file_error_from_errno(errno);
+        // Every write has returned: each record holds its new bytes (or, after a failure,
+        // whole old or new ones), so the note is of no more use.
+        if (noted_) ::unlink(QFile::encodeName(undo_path(path_)).constData());
     }
     fd_ = -1;
     missing_ = false;
     written_ = false;
-    wbuf_.clear();
-    rbuf_.clear();
+    noted_ = false;
+    old_size_ = 0;
+    wlen_ = 0;
+    rlen_ = 0;
     return result;
 }
 

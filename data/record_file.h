@@ -2,10 +2,19 @@
 // Fixed-length record files: record k (counted from 1) starts at byte (k - 1) x length.
 // A file is never deleted or shortened; writes are buffered and synced to disk before the
 // file is closed. Every failure is a file-error number (see file-error codes below).
+//
+// Crash safety: a program killed at any moment leaves every record holding either its old
+// or its new bytes. The buffer holds whole records only and is handed to the kernel whole;
+// the kernel may still stop a write at a memory page boundary, which would cut the one
+// record that straddles it. So before such records are overwritten, their old and new
+// bytes are kept beside the file in "<name>.undo"; the next open that may write puts back
+// the old bytes of any record that holds neither, and removes the note. A note exists
+// only while a write is in progress.
 
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace o97 {
@@ -62,23 +71,35 @@ public:
     // bytes reach the file when the buffer fills, before a read, and at close.
     int write(std::int64_t k, const QByteArray& data);
     int write(std::int64_t k, const char* data, int len);
+    // Records k..k+count-1 from count x record_length bytes: the same as count writes.
+    int write_run(std::int64_t k, const char* data, int count);
 
     // Writes what is buffered, syncs the file when anything was written, and closes it.
     // 0 or the first failure.
     int close();
 
+    // The note beside a record file that holds its records being overwritten.
+    static QString undo_path(const QString& path);
+
 private:
     int flush();
+    int note_straddlers();
+    int recover();
     const char* fill(std::int64_t k, int count, int* have, int* code);
 
     int fd_ = -1;
     bool missing_ = false;  // ReadOnly on a file that does not exist
     bool written_ = false;
+    bool noted_ = false;          // an undo note exists for this file
+    std::int64_t old_size_ = 0;   // bytes of the file when opened (-1: not a regular file)
     int len_ = 0;
     QString path_;
-    std::vector<char> wbuf_;
+    std::unique_ptr<char[]> wbuf_;  // allocated at the first write, not cleared
+    std::size_t wcap_ = 0;
+    std::size_t wlen_ = 0;       // bytes of wbuf_ waiting to be written
     std::int64_t wbuf_at_ = 0;   // byte offset of wbuf_[0]
     std::vector<char> rbuf_;
+    std::size_t rlen_ = 0;       // bytes of rbuf_ read from the file
     std::int64_t rbuf_at_ = 0;   // byte offset of rbuf_[0]
 };
 
@@ -90,6 +111,9 @@ struct RecordFaults {
     int open_errno = 0;
     std::int64_t writes_before_failure = -1;  // >= 0: that many record writes succeed, then one fails
     int write_errno = 0;
+    // >= 0: the next hand-over of buffered records to the kernel stops after that many
+    // bytes, as a write cut short by the program's death would (it then fails with EIO).
+    std::int64_t flush_bytes_before_cut = -1;
 
     static RecordFaults& plan();
     void clear() { *this = RecordFaults(); }

@@ -69,8 +69,14 @@ std::optional<int> find_team(const Season& s, const QString& ident) {
 }
 
 std::optional<int> find_table_row(const QString& ident) {
+    // The names with their lengths worked out once.
+    static const std::array<QLatin1String, kTeams> names = [] {
+        std::array<QLatin1String, kTeams> n;
+        for (int r = 0; r < kTeams; ++r) n[r] = QLatin1String(kTeamTable[r].name);
+        return n;
+    }();
     for (int r = 0; r < kTeams; ++r)
-        if (ident == QLatin1String(kTeamTable[r].name)) return r;
+        if (ident == names[r]) return r;
     return std::nullopt;
 }
 

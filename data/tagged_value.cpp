@@ -29,9 +29,41 @@ bool TaggedValue::is_numeric_kind() const {
     }
 }
 
-std::optional<double> parse_number_text(const QString& t) {
-    const QString s = t.trimmed();
+bool short_decimal_value(const QChar* p, int n, double* out) {
+    int i = 0;
+    bool negative = false;
+    if (i < n && (p[i] == '+' || p[i] == '-')) negative = p[i++] == '-';
+    int digits = 0, decimals = 0;
+    bool point = false;
+    std::int64_t whole = 0;
+    for (; i < n; ++i) {
+        const char16_t c = p[i].unicode();
+        if (c >= '0' && c <= '9') {
+            if (++digits > 15) return false;
+            if (point) ++decimals;
+            whole = whole * 10 + (c - '0');
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0) return false;
+    // Both the digits and the power of ten are exact doubles, so their correctly rounded
+    // quotient is the correctly rounded decimal, as the text conversion gives it.
+    static constexpr double kTens[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double v = static_cast<double>(whole) / kTens[decimals];
+    *out = negative ? -v : v;
+    return true;
+}
+
+std::optional<double> parse_number_text(const QString& t) { return parse_number_text(QStringView(t)); }
+
+std::optional<double> parse_number_text(QStringView t) {
+    const QStringView s = t.trimmed();
     if (s.isEmpty()) return std::nullopt;
+    if (double v; short_decimal_value(s.data(), static_cast<int>(s.size()), &v)) return v;
     int i = 0;
     const int n = s.size();
     if (s[i] == '+' || s[i] == '-') ++i;
@@ -53,7 +85,7 @@ std::optional<double> parse_number_text(const QString& t) {
     }
     if (i != n) return std::nullopt;
     bool ok = false;
-    const double v = s.toDouble(&ok);  // C locale: QString::toDouble is locale-independent
+    const double v = s.toString().toDouble(&ok);  // C locale: QString::toDouble is locale-independent
     if (!ok) return std::nullopt;
     return v;
 }
@@ -72,6 +104,14 @@ std::optional<double> TaggedValue::try_number() const {
 }
 
 double TaggedValue::number() const {
+    // The plain kinds without an optional in between (returning one costs more than the
+    // conversion).
+    switch (kind_) {
+    case Kind::Empty: return 0.0;
+    case Kind::Int16: case Kind::Int32: case Kind::Boolean: case Kind::Byte: return static_cast<double>(i_);
+    case Kind::Single: case Kind::Double: case Kind::Date: return d_;
+    default: break;
+    }
     if (kind_ == Kind::Null) throw DataError(94, "invalid use of null");
     auto v = try_number();
     if (!v) throw DataError(13, "type mismatch");
@@ -81,9 +121,9 @@ double TaggedValue::number() const {
 std::int16_t round_to_int16(double v) {
     if (!std::isfinite(v)) throw DataError(6, "overflow");
     const int old = std::fegetround();
-    std::fesetround(FE_TONEAREST);
+    if (old != FE_TONEAREST) std::fesetround(FE_TONEAREST);  // setting it costs more than the rounding
     const double r = std::nearbyint(v);
-    std::fesetround(old);
+    if (old != FE_TONEAREST) std::fesetround(old);
     if (r < -32768.0 || r > 32767.0) throw DataError(6, "overflow");
     return static_cast<std::int16_t>(r);
 }

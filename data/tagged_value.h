@@ -83,9 +83,13 @@ private:
     QString s_;
 };
 
+// A plain decimal of at most 15 digits (optional sign, digits, at most one point, nothing
+// else) into *out as the text conversion reads it; false for any other text.
+bool short_decimal_value(const QChar* text, int n, double* out);
 // Strict reading of a text as a number: optional blanks, an optional sign, digits with
 // at most one decimal point, an optional exponent, optional blanks. Nothing else.
 std::optional<double> parse_number_text(const QString& t);
+std::optional<double> parse_number_text(QStringView t);
 
 // A double rounded to the nearest integer, a half to the even neighbour, as a 16-bit
 // integer; throws DataError(6) when out of range.

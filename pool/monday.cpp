@@ -91,14 +91,27 @@ ScreenView show_monday(Season& s, Platform&) {
             row[Margin] = TaggedValue::dbl(predicted_margin(s, p, w));
         }
         const int last = n - 1;
-        auto swap = [&](int i, int j) { pick_sort(t, i, j); };
-        exchange_pass(0, last, [&](int i, int j) { return wins_of(t, i) < wins_of(t, j); }, swap);
-        exchange_pass(0, last, [&](int i, int j) {
-            return wins_of(t, i) == wins_of(t, j) && pick_of(t, i) > pick_of(t, j);
-        }, swap);
-        exchange_pass(0, last, [&](int i, int j) {
-            return wins_of(t, i) == wins_of(t, j) && pick_of(t, i) == pick_of(t, j) && points_of(t, i) > points_of(t, j);
-        }, swap);
+        {
+            // By wins, then Monday pick, then points: the passes read each row's keys.
+            std::vector<int> wins(n);
+            std::vector<std::uint64_t> pick(n);
+            std::vector<double> points(n);
+            for (int r = 0; r < n; ++r) {
+                wins[r] = wins_of(t, r);
+                pick[r] = pick_key(pick_of(t, r));
+                points[r] = points_of(t, r);
+            }
+            RowOrder ord(n);
+            auto swap = [&](int i, int j) { ord.exchange(i, j); };
+            auto W = [&](int i) { return wins[ord.at[i]]; };
+            auto P = [&](int i) { return pick[ord.at[i]]; };
+            exchange_pass(0, last, [&](int i, int j) { return W(i) < W(j); }, swap);
+            exchange_pass(0, last, [&](int i, int j) { return W(i) == W(j) && P(i) > P(j); }, swap);
+            exchange_pass(0, last, [&](int i, int j) {
+                return W(i) == W(j) && P(i) == P(j) && points[ord.at[i]] > points[ord.at[j]];
+            }, swap);
+            ord.apply(t.rows);
+        }
 
         ScreenView v;
         v.screen = kMondayScreen;
@@ -159,7 +172,14 @@ ScreenView show_monday(Season& s, Platform&) {
         } else {
             // Live entries to the top: the leaders, then the contenders, then the out ones.
             for (int r = 0; r < n; ++r) t.rows[r][Points] = TaggedValue::text(g.rows[r + 1][GPoints]);
-            exchange_pass(0, last, [&](int i, int) { return t.rows[i][Points].raw_text() == kOut; }, swap);
+            {
+                std::vector<char> is_out(n);
+                for (int r = 0; r < n; ++r) is_out[r] = t.rows[r][Points].raw_text() == kOut;
+                RowOrder ord(n);
+                exchange_pass(0, last, [&](int i, int) { return is_out[ord.at[i]] != 0; },
+                              [&](int i, int j) { ord.exchange(i, j); });
+                ord.apply(t.rows);
+            }
             for (int r = 0; r < n; ++r) {
                 out[r] = t.rows[r][Points].raw_text() == kOut;
                 write_row(r, out[r]);

@@ -3,6 +3,8 @@
 #include "data/format.h"
 #include "data/record_codec.h"
 
+#include <cmath>
+
 namespace o97 {
 
 PickCell to_pick_cell(const QString& text) {
@@ -13,10 +15,30 @@ PickCell to_pick_cell(const QString& text) {
 
 QString pick_cell_text(const PickCell& c) { return QString(c.data(), 3); }
 
-PickCell number_pick_cell(double v) { return to_pick_cell(plain_number(v)); }
+PickCell number_pick_cell(double v) {
+    // A whole number of up to three characters is its digits, left-aligned (as its plain
+    // text would be): the counts the result screens store.
+    if (v == std::trunc(v) && v > -100 && v < 1000 && !(v == 0 && std::signbit(v))) {
+        int i = static_cast<int>(v);
+        char digits[4];
+        int n = 0;
+        if (i < 0) {
+            digits[n++] = '-';
+            i = -i;
+        }
+        if (i >= 100) digits[n++] = static_cast<char>('0' + i / 100);
+        if (i >= 10) digits[n++] = static_cast<char>('0' + i / 10 % 10);
+        digits[n++] = static_cast<char>('0' + i % 10);
+        PickCell c{QChar(' '), QChar(' '), QChar(' ')};
+        for (int k = 0; k < n && k < 3; ++k) c[k] = QChar(digits[k]);
+        return c;
+    }
+    return to_pick_cell(plain_number(v));
+}
 
-double leading_number(const QString& text) {
-    const int n = text.size();
+double leading_number(const QString& text) { return leading_number(text.constData(), static_cast<int>(text.size())); }
+
+double leading_number(const QChar* text, int n) {
     int i = 0;
     while (i < n && text[i] == QChar(' ')) ++i;
     const int start = i;
@@ -30,14 +52,57 @@ double leading_number(const QString& text) {
         else break;
     }
     if (digits == 0) return 0.0;
+    if (double v; short_decimal_value(text + start, i - start, &v)) return v;
     bool ok = false;
-    const double v = text.mid(start, i - start).toDouble(&ok);
+    const double v = QStringView(text + start, i - start).toString().toDouble(&ok);
     return ok ? v : 0.0;
+}
+
+namespace {
+
+// The few distinct pick cells ("0  ", "9  ", "15 ") are read over and over: the last value
+// read for each of 64 slots is kept, by the cell's three characters.
+struct CellValues {
+    struct Slot {
+        std::uint64_t key = ~std::uint64_t(0);  // no cell has this key
+        double value = 0;
+        bool has = false;
+    };
+    std::array<Slot, 64> table;
+    template <typename Read>
+    Slot& get(const PickCell& c, Read read) {
+        const std::uint64_t key =
+            (std::uint64_t(c[0].unicode()) << 32) | (std::uint64_t(c[1].unicode()) << 16) | c[2].unicode();
+        Slot& slot = table[(key * 0x9E3779B97F4A7C15ull) >> 58];
+        if (slot.key != key) {
+            slot.key = key;
+            read(slot);
+        }
+        return slot;
+    }
+};
+
+}  // namespace
+
+double pick_cell_number(const PickCell& c) {
+    thread_local CellValues cache;
+    return cache.get(c, [&](CellValues::Slot& slot) { slot.value = leading_number(c.data(), 3); }).value;
+}
+
+std::optional<double> pick_cell_strict_number(const PickCell& c) {
+    thread_local CellValues cache;
+    const auto& slot = cache.get(c, [&](CellValues::Slot& sl) {
+        const auto v = parse_number_text(QStringView(c.data(), 3));
+        sl.has = v.has_value();
+        sl.value = v ? *v : 0.0;
+    });
+    if (!slot.has) return std::nullopt;
+    return slot.value;
 }
 
 QString pick_text(const Season& s, int p, int f, int w) { return pick_cell_text(s.picks[p][f][w]); }
 
-double pick_number(const Season& s, int p, int f, int w) { return leading_number(pick_text(s, p, f, w)); }
+double pick_number(const Season& s, int p, int f, int w) { return pick_cell_number(s.picks[p][f][w]); }
 
 void set_pick_text(Season& s, int p, int f, int w, const QString& text) {
     s.picks[p][f][w] = to_pick_cell(text);

@@ -46,6 +46,11 @@ PickCell number_pick_cell(double v);
 // number (optional sign, digits, at most one point) is taken; no number reads 0.
 // "1  " reads 1, "   " reads 0, "-1 " reads -1, "24." reads 24, "Arz" reads 0.
 double leading_number(const QString& text);
+double leading_number(const QChar* text, int n);
+// The leading-number rule on a pick cell; and the strict reading of its text as a number
+// (parse_number_text).
+double pick_cell_number(const PickCell& c);
+std::optional<double> pick_cell_strict_number(const PickCell& c);
 
 // Field access for player slot p (0..127), field slot f (0..20), week index w (0..18).
 QString pick_text(const Season& s, int p, int f, int w);          // always 3 characters

@@ -6,7 +6,9 @@
 #include "data/season.h"
 #include "data/tagged_value.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace o97 {
 
@@ -15,6 +17,7 @@ namespace o97 {
 // The pick text equals one of the week's straight-up winners (week_winners), character
 // for character. Blank and "0" fields never match.
 bool is_correct_pick(const Season& s, const QString& pick3);
+bool is_correct_pick(const Season& s, const PickCell& pick);
 // Correct picks of player p among pick fields first..last of the selected week.
 int count_week_wins(const Season& s, int p, int first_field, int last_field);
 // 15 - bye_count/2.
@@ -74,6 +77,28 @@ void exchange_pass(int first, int last, Cond cond, Exchange exchange) {
         for (int j = i + 1; j <= last; ++j)
             if (cond(i, j)) exchange(i, j);
 }
+
+// The order of rows 0..n-1 that exchange passes run on cheaply: at[i] is the row now at
+// position i, and exchanging two positions moves two numbers instead of two rows. The
+// passes' conditions read their keys through at; apply() then moves the rows into that
+// order once, as the same passes exchanging the rows themselves would leave them.
+struct RowOrder {
+    std::vector<int> at;
+    explicit RowOrder(int n) : at(static_cast<std::size_t>(std::max(n, 0))) {
+        for (int i = 0; i < static_cast<int>(at.size()); ++i) at[i] = i;
+    }
+    void exchange(int i, int j) { std::swap(at[i], at[j]); }
+    template <typename Rows>
+    void apply(Rows& rows) const {
+        std::vector<typename Rows::value_type> moved(at.size());
+        for (std::size_t i = 0; i < at.size(); ++i) moved[i] = std::move(rows[at[i]]);
+        for (std::size_t i = 0; i < at.size(); ++i) rows[i] = std::move(moved[i]);
+    }
+};
+
+// A pick text (always three characters) as a number that orders as the text does:
+// character codes from the left.
+std::uint64_t pick_key(const QString& pick3);
 
 // The standard height of the rows of the three result grids, in twips.
 constexpr int kResultRowHeight = 225;

@@ -23,6 +23,26 @@ const QString kBlank = QStringLiteral(" ");
 // "+" in front of a value that reads 0 or more: an exact prediction shows +0.
 QString signed_text(double v) { return (v >= 0 ? QStringLiteral("+") : QString()) + plain_number(v); }
 
+// won / played in "#.000". Whole counts with 0 <= won <= played are rounded half up from
+// the exact quotient, which for such small denominators is what rounding its 15-digit
+// decimal gives; anything else goes through the number format.
+QString share_text(double won, double played) {
+    if (won >= 0 && played > 0 && won <= played && played < 1e9 && won == std::trunc(won) &&
+        played == std::trunc(played)) {
+        const auto w = static_cast<long long>(won), p = static_cast<long long>(played);
+        const long long q = (2000 * w + p) / (2 * p);  // thousandths, a half rounded up
+        char text[8];
+        int n = 0;
+        if (q >= 1000) text[n++] = '1';  // q is at most 1000
+        text[n++] = '.';
+        text[n++] = static_cast<char>('0' + q / 100 % 10);
+        text[n++] = static_cast<char>('0' + q / 10 % 10);
+        text[n++] = static_cast<char>('0' + q % 10);
+        return QString::fromLatin1(text, n);
+    }
+    return format_fixed(won / played, QStringLiteral("#.000"));
+}
+
 }  // namespace
 
 std::optional<MondayResult> monday_result(const Season& s) {
@@ -114,9 +134,18 @@ ScreenView show_season(Season& s, Platform&) {
         auto wins_of = [&](int r) { return static_cast<int>(t.rows[r][Wins].number()); };
         auto points_of = [&](int r) { return leading_number(t.rows[r][Points].raw_text()); };
 
+        // Orders rows 0..count-1 of rows by wins, most first, by the exchange pass.
+        auto order_by_wins = [&](int count) {
+            std::vector<int> wins(count);
+            for (int r = 0; r < count; ++r) wins[r] = wins_of(r);
+            RowOrder ord(count);
+            exchange_pass(0, count - 1, [&](int i, int j) { return wins[ord.at[i]] < wins[ord.at[j]]; },
+                          [&](int i, int j) { ord.exchange(i, j); });
+            ord.apply(t.rows);
+        };
+
         if (k > 0) {
-            auto swap = [&](int i, int j) { pick_sort(t, i, j); };
-            exchange_pass(0, k - 1, [&](int i, int j) { return wins_of(i) < wins_of(j); }, swap);
+            order_by_wins(k);
 
             // Without a Monday-night game (or with an opponent that is no team) there is no
             // actual total or margin: the leaders keep the order by wins, nobody is marked
@@ -150,14 +179,19 @@ ScreenView show_season(Season& s, Platform&) {
             };
             auto d = [&](int r) { return leaders.rows[r][LDiff].number(); };
             auto e = [&](int r) { return leaders.rows[r][LMargin].number() - monday->margin; };
-            auto lswap = [&](int i, int j) { sort_wins(leaders, i, j); };
 
             if (lead > 0 && monday) {
                 // Exact predictions first, then those below the actual total, nearest first,
                 // then those above it, nearest first.
-                exchange_pass(0, lead - 1, [&](int i, int j) { return d(i) > d(j) && d(i) > 0; }, lswap);
-                exchange_pass(0, lead - 1, [&](int i, int j) { return d(i) < d(j) && d(i) < 0; }, lswap);
-                exchange_pass(0, lead - 1, [&](int i, int j) { return d(i) != 0 && d(j) == 0; }, lswap);
+                std::vector<double> dk(lead);
+                for (int r = 0; r < lead; ++r) dk[r] = d(r);
+                RowOrder ord(lead);
+                auto D = [&](int i) { return dk[ord.at[i]]; };
+                auto lswap = [&](int i, int j) { ord.exchange(i, j); };
+                exchange_pass(0, lead - 1, [&](int i, int j) { return D(i) > D(j) && D(i) > 0; }, lswap);
+                exchange_pass(0, lead - 1, [&](int i, int j) { return D(i) < D(j) && D(i) < 0; }, lswap);
+                exchange_pass(0, lead - 1, [&](int i, int j) { return D(i) != 0 && D(j) == 0; }, lswap);
+                ord.apply(leaders.rows);
                 copy_back(lead);
             }
             for (int r = 1; r <= k; ++r) week[r][0] = QString::number(r);
@@ -165,8 +199,14 @@ ScreenView show_season(Season& s, Platform&) {
                 // Leaders level on the total: exact margins first, then by margin error upward.
                 int group = 1;
                 while (group < lead && d(group) == d(0)) ++group;
-                exchange_pass(0, group - 1, [&](int i, int j) { return e(i) != 0 && e(j) == 0; }, lswap);
-                exchange_pass(0, group - 1, [&](int i, int j) { return e(i) > e(j) && e(i) != 0; }, lswap);
+                std::vector<double> ek(group);
+                for (int r = 0; r < group; ++r) ek[r] = e(r);
+                RowOrder ord(group);
+                auto E = [&](int i) { return ek[ord.at[i]]; };
+                auto lswap = [&](int i, int j) { ord.exchange(i, j); };
+                exchange_pass(0, group - 1, [&](int i, int j) { return E(i) != 0 && E(j) == 0; }, lswap);
+                exchange_pass(0, group - 1, [&](int i, int j) { return E(i) > E(j) && E(i) != 0; }, lswap);
+                ord.apply(leaders.rows);
                 copy_back(group);
             }
             for (int r = 0; r < k; ++r) {
@@ -209,15 +249,14 @@ ScreenView show_season(Season& s, Platform&) {
         for (int p = 0; p < n; ++p) {
             double wins = 0, played = 0;
             for (int wk = 0; wk <= w; ++wk) {
-                if (const auto x = parse_number_text(pick_text(s, p, field::week_wins, wk))) wins += *x;
+                if (const auto x = pick_cell_strict_number(s.picks[p][field::week_wins][wk])) wins += *x;
                 played += pick_number(s, p, field::week_games, wk);
             }
             t.rows[p][Name] = TaggedValue::text(s.users[p]);
             t.rows[p][Wins] = TaggedValue::int16(round_to_int16(wins));
             t.rows[p][Games] = TaggedValue::int16(round_to_int16(played));
         }
-        exchange_pass(0, n - 1, [&](int i, int j) { return wins_of(i) < wins_of(j); },
-                      [&](int i, int j) { pick_sort(t, i, j); });
+        order_by_wins(n);
         std::vector<std::vector<QString>> table(season_rows, std::vector<QString>(kSeasonCols));
         table[0] = {QStringLiteral("#"), QStringLiteral("Player"), QStringLiteral("Won"), QStringLiteral("Lost"),
                     QStringLiteral("%")};
@@ -228,7 +267,7 @@ ScreenView show_season(Season& s, Platform&) {
             cells[1] = t.rows[r][Name].raw_text();
             cells[2] = plain_number(won);
             cells[3] = plain_number(played - won);
-            cells[4] = played == 0 ? QStringLiteral("0") : format_fixed(won / played, QStringLiteral("#.000"));
+            cells[4] = played == 0 ? QStringLiteral("0") : share_text(won, played);
         }
         v.hints[QStringLiteral("season_grid(1).rows")] = season_rows;
         v.add_grid(QStringLiteral("season_grid(1)")).rows = std::move(table);

@@ -10,6 +10,7 @@
 #include "platform/command_line.h"
 #include "platform/ui/qt_platform.h"
 #include "print/ui/print_form.h"
+#include "platform/ui/startup_probe.h"
 #include "season/bundled.h"
 
 #include <QApplication>
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     o97::MainWindow w(s, p, o97::MainWindow::program_panels());
     o97::QtTopicPrinter topic_printer;
     o97::HelpViewer help(w, topic_printer);  // the Help menu and F1
+    o97::install_startup_probe(&w);  // the start-up benchmark's measuring point, when asked for
     if (!w.load(background)) return 0;  // the display check said stop
     // File / Print: the print dialog over the system printer; each page's screen is drawn
     // in the window before it prints.

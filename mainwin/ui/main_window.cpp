@@ -283,31 +283,31 @@ void MainWindow::build_toolbars() {
 }
 
 void MainWindow::build_panels(const std::map<int, PanelFactory>& panels) {
-    for (const auto& [n, factory] : panels) {
-        if (!factory) continue;
-        ScreenPanel* panel = factory(*this, client_);
-        if (!panel) continue;
-        panel->setParent(client_);
-        panel->hide();
-        if (panel->y() == 0) panel->move(panel->x(), twips(kPanelTopTwips));
-        panel->installEventFilter(this);
-        panels_[n] = panel;
-    }
+    for (const auto& [n, factory] : panels)
+        if (factory) factories_[n] = factory;
 }
 
 bool MainWindow::eventFilter(QObject* o, QEvent* e) {
     // The password panel shows over any screen: a screen shown or redrawn while it is up
     // goes under it, so that its box, which has the keys, stays in sight.
-    if (e->type() == QEvent::ZOrderChange)
-        if (auto* pw = client_->findChild<QWidget*>(QStringLiteral("password_pnl"), Qt::FindDirectChildrenOnly);
-            pw && pw != o && pw->isVisible())
-            pw->raise();
+    if (e->type() == QEvent::ZOrderChange) keep_password_panel_on_top(o);
     return QMainWindow::eventFilter(o, e);
 }
 
+void MainWindow::keep_password_panel_on_top(const QObject* raised) const {
+    if (auto* pw = client_->findChild<QWidget*>(QStringLiteral("password_pnl"), Qt::FindDirectChildrenOnly);
+        pw && pw != raised && pw->isVisible())
+        pw->raise();
+}
+
 bool MainWindow::screen_available(int n) const {
-    if (const ScreenPanel* pn = panel(n); pn && pn->runs_itself()) return true;
-    if (!screen_proc(n) || !panel(n)) return false;
+    if (!factories_.count(n)) return false;
+    // A screen without a procedure of the session is an entry screen that runs itself; it is
+    // built here, so that it keeps its state from the start.
+    if (!screen_proc(n)) {
+        const ScreenPanel* pn = panel(n);
+        if (!pn || !pn->runs_itself()) return false;
+    }
     if (n == 11 && !manager_opener_) return false;
     return true;
 }
@@ -350,9 +350,25 @@ void MainWindow::set_help_opener(std::function<void()> f) {
     help_->setEnabled(bool(help_opener_));
 }
 
-ScreenPanel* MainWindow::panel(int n) const {
+ScreenPanel* MainWindow::built_panel(int n) const {
     const auto it = panels_.find(n);
     return it == panels_.end() ? nullptr : it->second;
+}
+
+ScreenPanel* MainWindow::panel(int n) const {
+    if (const auto it = panels_.find(n); it != panels_.end()) return it->second;
+    const auto f = factories_.find(n);
+    if (f == factories_.end()) return nullptr;
+    auto* self = const_cast<MainWindow*>(this);  // building a panel changes no state the caller sees
+    ScreenPanel* panel = f->second(*self, client_);
+    if (!panel) return nullptr;
+    panel->setParent(client_);
+    panel->hide();
+    if (panel->y() == 0) panel->move(panel->x(), twips(kPanelTopTwips));
+    panel->installEventFilter(self);
+    panels_[n] = panel;
+    keep_password_panel_on_top(panel);  // a new panel starts on top of its siblings
+    return panel;
 }
 
 MainWindow::ToolButton* MainWindow::button_for(int screen) {
@@ -421,7 +437,7 @@ bool MainWindow::load(const QImage& background) {
     static_cast<Backdrop*>(client_)->set_picture(background_);
     g.adv_gauge(10);
     // 9. The screens' grids are laid out by their panels as they are built.
-    for (size_t i = 0; i < panels_.size(); ++i) g.adv_gauge(10);
+    for (size_t i = 0; i < factories_.size(); ++i) g.adv_gauge(10);
     // 10. Past weeks start locked.
     lock_past_weeks(s_);
     g.adv_gauge(5);
@@ -447,7 +463,7 @@ void MainWindow::show_screen(int next, int current) {
     final_msg_->hide();
     // 2. Leave the current screen.
     if ((current >= 0 && current <= 9) || current == 11) {
-        if (ScreenPanel* pn = panel(current)) {
+        if (ScreenPanel* pn = built_panel(current)) {
             pn->hide();
             client_->repaint(pn->geometry());
         }
@@ -457,7 +473,7 @@ void MainWindow::show_screen(int next, int current) {
             b->hlt->hide();
         }
     } else if (current == 12) {
-        if (ScreenPanel* pn = panel(12)) {
+        if (ScreenPanel* pn = built_panel(12)) {
             pn->hide();
             client_->repaint(pn->geometry());
         }
@@ -493,7 +509,7 @@ void MainWindow::present(int n, const ScreenView& v) {
     ScreenPanel* pn = panel(n);
     if (!pn) return;
     if (n == 12)
-        if (ScreenPanel* m = panel(4)) m->hide();  // the schedules replace the matchups
+        if (ScreenPanel* m = built_panel(4)) m->hide();  // the schedules replace the matchups
     pn->fill(v);
     place_panel(pn);
     pn->show();

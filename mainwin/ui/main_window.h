@@ -50,6 +50,7 @@ public:
     // File / Save.
     bool save_files();
 
+    // Screen n's panel, built the first time it is wanted; nullptr when the window has none.
     ScreenPanel* panel(int n) const;
     QLabel* final_msg_label() const { return final_msg_; }
     QComboBox* week_selector() const { return week_; }
@@ -82,6 +83,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     // A screen panel raised over the others leaves the password panel on top of it.
     bool eventFilter(QObject* o, QEvent* e) override;
+    void keep_password_panel_on_top(const QObject* raised) const;
 
 private:
     struct ToolButton {
@@ -102,6 +104,7 @@ private:
     void toolbar_click(int n);
     ToolButton* button_for(int screen);
     bool screen_available(int n) const;
+    ScreenPanel* built_panel(int n) const;  // nullptr when not built yet
 
     Season& s_;
     Platform& p_;
@@ -116,7 +119,9 @@ private:
     QAction* help_ = nullptr;
     QAction* quit_ = nullptr;
     std::map<int, ToolButton> buttons_;
-    std::map<int, ScreenPanel*> panels_;
+    // Panels are built the first time they are wanted (panel()): the window opens with none.
+    mutable std::map<int, ScreenPanel*> panels_;
+    std::map<int, PanelFactory> factories_;
     QImage background_;
     std::function<void()> end_program_;
     std::function<void()> manager_opener_;

@@ -47,9 +47,10 @@ void FlexGrid::set_dims(int rows, int cols) {
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c)
             if (!item(r, c)) {
+                // Styled before it joins the table, so that the styling sends no change.
                 auto* it = new QTableWidgetItem;
-                setItem(r, c, it);
                 style_cell(it, r, c);
+                setItem(r, c, it);
             }
 }
 
@@ -103,6 +104,25 @@ void FlexGrid::set_text(int row, int col, const QString& text) {
     if (row >= rowCount() || col >= columnCount())
         set_dims(std::max(rowCount(), row + 1), std::max(columnCount(), col + 1));
     item(row, col)->setText(text);
+}
+
+void FlexGrid::show_view(const ViewGrid& g) {
+    int cols = columnCount();
+    for (const auto& row : g.rows) cols = std::max(cols, static_cast<int>(row.size()));
+    set_dims(std::max(rowCount(), static_cast<int>(g.rows.size())), cols);
+    // Each cell is set once; a value equal to the one it holds sends no change to the view.
+    const QString none;
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c) {
+            QTableWidgetItem* it = item(r, c);
+            style_cell(it, r, c);
+            const bool in_view = r < static_cast<int>(g.rows.size()) && c < static_cast<int>(g.rows[r].size());
+            it->setText(in_view ? g.rows[r][c] : none);
+        }
+    for (const auto& [rc, color] : g.cell_back)
+        if (auto* it = item(rc.first, rc.second)) it->setBackground(to_qcolor(color));
+    for (const auto& [rc, color] : g.cell_fore)
+        if (auto* it = item(rc.first, rc.second)) it->setForeground(to_qcolor(color));
 }
 
 QString FlexGrid::text(int row, int col) const {

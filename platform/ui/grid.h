@@ -33,6 +33,10 @@ public:
     // columns) and the view's cell colours.
     void fill(const ViewGrid& g);
     void set_text(int row, int col, const QString& text);
+    // Shows the view alone: every cell in its plain style with the view's text, empty
+    // where the view has none (growing the grid if the view has more), then the view's
+    // cell colours; as clearing the grid and filling it would, without remaking cells.
+    void show_view(const ViewGrid& g);
     QString text(int row, int col) const;
 
     int width_twips() const { return width_twips_; }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -102,9 +103,14 @@ void install_font_substitutions() {
 }
 
 QImage load_background_picture(const QString& app_path) {
-    QImageReader reader(QDir(app_path).filePath(QStringLiteral("texture.rle")), "BMP");
-    QImage img = reader.read();
-    return img;  // null when missing or unreadable: the window shows its colour alone
+    QFile f(QDir(app_path).filePath(QStringLiteral("texture.rle")));
+    if (!f.open(QIODevice::ReadOnly)) return QImage();  // missing: the window shows its colour alone
+    return decode_background_picture(f);
+}
+
+QImage decode_background_picture(QIODevice& bmp) {
+    QImageReader reader(&bmp, "BMP");
+    return reader.read();  // null when unreadable
 }
 
 }  // namespace o97

@@ -6,6 +6,7 @@
 #include "platform/seams.h"
 #include "platform/ui/gauge_window.h"
 
+#include <QIODevice>
 #include <QImage>
 #include <QMessageBox>
 #include <QString>
@@ -51,6 +52,8 @@ void install_font_substitutions();
 // The main window's background picture: texture.rle (a Windows bitmap, run-length
 // encoded) in the season directory. A null image when it is missing or unreadable.
 QImage load_background_picture(const QString& app_path);
+// The same from the bytes of such a bitmap.
+QImage decode_background_picture(QIODevice& bmp);
 
 // Every seam in its widget form, for the program.
 struct QtPlatform {

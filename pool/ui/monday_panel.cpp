@@ -45,13 +45,11 @@ void MondayPanel::fill(const ScreenView& v) {
     const ViewGrid* g = v.grid(QStringLiteral("monday_grid"));
     if (v.final_msg || !g) return;
     const int rows = view_hint(v, "monday_grid.rows", static_cast<int>(g->rows.size()));
-    grid_->clearContents();
     grid_->setRowCount(rows);
     grid_->set_dims(rows, kCols);
-    grid_->set_fixed(1, 1);
     grid_->set_row_height_twips(kResultRowHeight);
     grid_->set_size_twips(kGridWidth, view_hint(v, "monday_grid.height", monday_grid_height(rows - 1)));
-    grid_->fill(*g);
+    grid_->show_view(*g);  // heading row and name column in the heading colour (set_fixed(1, 1))
     // Every name shows whole.
     grid_->set_col_shares(kShares, kShareBase);
     fit_name_column(grid_, 0, 1);

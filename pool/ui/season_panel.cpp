@@ -34,12 +34,10 @@ FlexGrid* make_grid(const QString& name, int cols, const std::vector<double>& sh
 }
 
 void fill_grid(FlexGrid* grid, const ViewGrid& g, int rows, int cols) {
-    grid->clearContents();
     grid->setRowCount(rows);
     grid->set_dims(rows, cols);
-    grid->set_fixed(1, 1);
     grid->set_row_height_twips(kResultRowHeight);
-    grid->fill(g);
+    grid->show_view(g);  // heading row and rank column in the heading colour (set_fixed(1, 1))
     grid->scrollToTop();
 }
 

@@ -3,10 +3,13 @@
 
 #include "support_pool.h"
 
+#include "data/format.h"
 #include "pool/players.h"
 #include "pool/results.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace o97 {
 namespace {
@@ -42,6 +45,43 @@ TEST(PickCells, LeadingNumberRule) {
         {"", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(leading_number(c.text), c.value) << '"' << c.text.toStdString() << '"';
+}
+
+// Every 3-character cell over signs, points, digits, blanks and a letter reads as the text
+// conversion reads its leading number (or strictly, the whole trimmed text), sign of zero
+// included; and whole counts go into cells as their plain text.
+TEST(PickCells, NumbersReadAsTheTextConversionReadsThem) {
+    const QString alphabet = QStringLiteral(" +-.0159a");
+    auto same = [](double a, double b) { return a == b && std::signbit(a) == std::signbit(b); };
+    for (QChar a : alphabet)
+        for (QChar b : alphabet)
+            for (QChar c : alphabet) {
+                const QString t = QString(a) + b + c;
+                SCOPED_TRACE(t.toStdString());
+                // The leading number: blanks, sign, digits with one point, as far as they go.
+                int i = 0;
+                while (i < 3 && t[i] == ' ') ++i;
+                const int start = i;
+                if (i < 3 && (t[i] == '+' || t[i] == '-')) ++i;
+                int digits = 0;
+                for (bool point = false; i < 3; ++i) {
+                    if (t[i].isDigit()) ++digits;
+                    else if (t[i] == '.' && !point) point = true;
+                    else break;
+                }
+                const double lead = digits ? t.mid(start, i - start).toDouble() : 0.0;
+                EXPECT_TRUE(same(leading_number(t), lead)) << leading_number(t) << " " << lead;
+                EXPECT_TRUE(same(pick_cell_number(to_pick_cell(t)), lead));
+                bool ok = false;
+                const double strict = t.trimmed().toDouble(&ok);
+                const auto got = parse_number_text(t);
+                const bool strict_ok = ok && !t.trimmed().contains('a') && t.trimmed().size() > 0;
+                EXPECT_EQ(got.has_value(), strict_ok);
+                if (got && strict_ok) EXPECT_TRUE(same(*got, strict));
+            }
+    for (int v = -99; v <= 999; ++v) EXPECT_EQ(number_pick_cell(v), to_pick_cell(QString::number(v))) << v;
+    EXPECT_EQ(number_pick_cell(-0.0), to_pick_cell(plain_number(-0.0)));
+    EXPECT_EQ(number_pick_cell(2.5), to_pick_cell(QStringLiteral("2.5")));
 }
 
 TEST(PickCells, StoredNumbersReadBack) {

@@ -1,13 +1,14 @@
 // Fuzzes the decoding of records: the first byte chooses a record length of the data
 // files, the rest is the record. Whatever decodes must encode back into a record of the
 // same length and decode again to the same value; the text and bare decoders must accept
-// anything of their length.
+// anything of their length; a run of pick records decodes as its records one by one.
 
 #include "data/record_codec.h"
 #include "data/record_file.h"
 
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 using namespace o97;
 
@@ -31,6 +32,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const PickCell c = decode_pick(rec);
         char out[3];
         if (!encode_pick(c, out) || out[0] != rec[0] || out[1] != rec[1] || out[2] != rec[2]) std::abort();
+    }
+    // A run of pick records decodes as its records one by one.
+    if (size > 1) {
+        const int count = static_cast<int>((size - 1) / 3);
+        std::vector<PickCell> run(static_cast<std::size_t>(count));
+        decode_picks(reinterpret_cast<const char*>(data + 1), count, run.data());
+        for (int i = 0; i < count; ++i)
+            if (run[i] != decode_pick(reinterpret_cast<const char*>(data + 1) + 3 * i)) std::abort();
     }
     if (n >= 2 && encode_score(decode_score(rec)) != QByteArray(rec, 2)) std::abort();
     return 0;
