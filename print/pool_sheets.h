@@ -1,0 +1,71 @@
+#pragma once
+// The pool sheets: the pick sheet (a player's copy or a blank sheet to fill in by hand)
+// and the list of players who have not paid.
+//
+// What a pick sheet prints: the entry screen's pick rows with their captions and ticks,
+// the Monday-night teams and tiebreaker boxes, the picks-due text and the player's name,
+// as window-free data. The entry screen hands its state over in this form; a blank sheet
+// for the Pool Master's print menu is the week laid out as the screen lays it out before
+// a name is chosen.
+
+#include "data/season.h"
+#include "print/page_writer.h"
+#include "print/printer.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace o97 {
+
+struct SheetRow {
+    enum class Tick { None, Home, Visitor };
+    QString home;     // caption of the home box (Pick r)
+    QString visitor;  // caption of the visitor box (Pick r + 15)
+    Tick tick = Tick::None;
+};
+
+struct PickSheet {
+    std::vector<SheetRow> rows;  // pick rows 0 to R - 1
+    QString monday_home;         // monday(0)
+    QString monday_visitor;      // monday(1)
+    QString home_score;          // scr(0)
+    QString visitor_score;       // scr(1)
+    QString picks_due;           // Picksdue(2)
+    QString name;                // the player of row cur_player
+};
+
+// The selected week's sheet as the entry screen lays it out after a reset: one row per
+// game in game order with the Monday-night game moved to the tiebreaker, the captions the
+// schedule grids hold, nothing ticked, one blank in each score box, the week's picks-due
+// text, and the name of row cur_player. Takes the bye count afresh.
+PickSheet laid_out_sheet(Season& s);
+
+// The players with an unpaid entry in the selected week, as the Pool Master's list
+// PoolMan_entrypaid holds them: sorted alphabetically, letter case ignored.
+QStringList unpaid_names(const Season& s);
+
+// The pick sheet of the selected week, one print job. s.blank_sheet chooses the blank
+// form ("NFL Pick Sheet", the instructions, the name line); a row printed without a pick
+// sets it for the rest of the sheet, so a player's copy with a row left open prints the
+// blank form's instructions and name line from the tiebreaker on, under the player's own
+// title ("Pick Sheet for " and the name). False when the job failed.
+bool print_enter(PageWriter& w, Season& s, const PickSheet& sheet);
+
+// "Unpaid Players": today's date in the system's short date form, then each name centred
+// on its own line, the page broken after the names counted 30, 60 and 90. The
+// continuation line ("Unpaid Players 5 - page 2") is centred on the page like every other
+// line of the list. False when the job failed.
+bool print_unpaid(PageWriter& w, const QStringList& names, const QDate& today);
+
+// The Pool Master's print menu, after its printer selection: each prints one job on
+// printer. print_unpaid_players lists unpaid_names(s) with today from the clock;
+// print_blank_sheet marks the sheet blank and prints laid_out_sheet(s). False when the
+// job could not start or failed.
+bool print_unpaid_players(PrinterSeam& printer, Season& s, const QDate& today);
+bool print_blank_sheet(PrinterSeam& printer, Season& s);
+// A pick sheet from what the entry screen holds, on its own job (the print dialog's
+// "  Player's Picks" page).
+bool print_pick_sheet(PrinterSeam& printer, Season& s, const PickSheet& sheet);
+
+}  // namespace o97
