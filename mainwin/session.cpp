@@ -9,6 +9,7 @@
 #include "pool/monday.h"
 #include "pool/season_screen.h"
 #include "pool/week_screen.h"
+#include "scores/scores.h"
 
 #include <map>
 
@@ -27,6 +28,7 @@ const ScreenEntry kScreens[] = {
     {-1, nullptr},
     {0, odds_click},
     {1, calc_stand},
+    {2, scores_show},
     {3, Ratings_Click},
     {4, show_matchups},
     {5, show_picks},

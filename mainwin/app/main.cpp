@@ -5,6 +5,7 @@
 #include "mainwin/startup.h"
 #include "mainwin/ui/main_window.h"
 #include "platform/ui/qt_platform.h"
+#include "print/ui/print_form.h"
 #include "season/bundled.h"
 
 #include <QApplication>
@@ -40,6 +41,11 @@ int main(int argc, char** argv) {
 
     o97::MainWindow w(s, p, o97::MainWindow::program_panels());
     if (!w.load(background)) return 0;  // the display check said stop
+    // File / Print: the print dialog over the system printer; each page's screen is drawn
+    // in the window before it prints.
+    o97::SystemPrinter printer(&w);
+    o97::PrintAll print_all(s, p, printer, [&w](int n) { return w.run_screen_in_window(n); }, &w);
+    w.set_print_opener([&print_all] { print_all.open(); });
     p.pointer->process_events();
     return app.exec();
 }

@@ -8,6 +8,7 @@
 #include "mainwin/ui/image_button.h"
 #include "platform/ui/grid.h"
 #include "pool/ui/panels.h"
+#include "scores/ui/scores_panel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -102,6 +103,7 @@ std::map<int, PanelFactory> MainWindow::program_panels() {
     std::map<int, PanelFactory> panels;
     add_handicap_panels(panels);
     add_pool_panels(panels);
+    add_scores_panel(panels);
     return panels;
 }
 
@@ -333,6 +335,8 @@ MainWindow::ToolButton* MainWindow::button_for(int screen) {
 
 void MainWindow::set_week_selector_enabled(bool on) { week_->setEnabled(on); }
 
+void MainWindow::focus_week_selector() { week_->setFocus(Qt::OtherFocusReason); }
+
 void MainWindow::centre_office_panel() {
     office_->move(twips((kWindowWidthTwips + 350 - kOfficeWidth) / 2), twips(kOfficeTop));
 }
@@ -463,8 +467,8 @@ void MainWindow::present(int n, const ScreenView& v) {
     pn->raise();
 }
 
-void MainWindow::run_screen_in_window(int n) {
-    if (!screen_proc(n) || !panel(n)) return;
+ScreenView MainWindow::run_screen_in_window(int n) {
+    if (!screen_proc(n) || !panel(n)) return ScreenView::message(QString());
     // The team schedules open over the matchups without the switcher (the matchups button
     // stays lit); every other screen enters through it.
     if (n != 12) {
@@ -478,9 +482,10 @@ void MainWindow::run_screen_in_window(int n) {
         // A screen that cannot be drawn leaves no screen rather than a half-filled one.
         qWarning("screen %d could not be drawn: %s", n, e.what());
         show_message(n, QString());
-        return;
+        return ScreenView::message(QString());
     }
     present(n, v);
+    return v;
 }
 
 void MainWindow::toolbar_click(int n) {

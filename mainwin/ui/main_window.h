@@ -42,8 +42,9 @@ public:
 
     // The screen switcher: leaves screen current, enters screen next (not showing its panel).
     void show_screen(int next, int current);
-    // Runs screen n as its toolbar button does.
-    void run_screen_in_window(int n);
+    // Runs screen n as its toolbar button does; returns what the screen drew (the printed
+    // pages print it).
+    ScreenView run_screen_in_window(int n);
     // The week selector's later run, as when the user picks entry index.
     void week_selected(int index);
     // File / Save.
@@ -70,6 +71,7 @@ public:
     Platform& platform() override { return p_; }
     void show_screen_proc(int n) override { run_screen_in_window(n); }
     void set_week_selector_enabled(bool on) override;
+    void focus_week_selector() override;
     int window_width_twips() const override { return kWindowWidthTwips; }
 
 protected:

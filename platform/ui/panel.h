@@ -19,6 +19,8 @@ struct ScreenHost {
     // Runs screen n as its toolbar button does (switcher, procedure, fill, show).
     virtual void show_screen_proc(int n) = 0;
     virtual void set_week_selector_enabled(bool on) = 0;
+    // Gives the keyboard focus to the week selector (an entry screen that refuses a box).
+    virtual void focus_week_selector() {}
     virtual int window_width_twips() const = 0;  // for centring: (width + 525 - panel) / 2
 };
 

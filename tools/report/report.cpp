@@ -28,7 +28,7 @@ struct ScreenName {
     int number;
 };
 const ScreenName kScreenNames[] = {
-    {"spread", 0},  {"standings", 1}, {"rankings", 3}, {"matchups", 4}, {"picks", 5},
+    {"spread", 0},  {"standings", 1}, {"scores", 2}, {"rankings", 3}, {"matchups", 4}, {"picks", 5},
     {"players", 7}, {"monday", 8},    {"season", 9},
 };
 

@@ -1,0 +1,234 @@
+#include "print/ui/print_form.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace o97 {
+
+// --- the system printer ---
+
+SystemPrinter::SystemPrinter(QWidget* parent)
+    : parent_(parent), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+
+SystemPrinter::~SystemPrinter() = default;
+
+bool SystemPrinter::choose_printer() {
+    QPrintDialog dlg(printer_.get(), parent_);
+    dlg.setOption(QAbstractPrintDialog::PrintPageRange, true);  // offered; every page prints
+    dlg.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
+    if (dlg.exec() != QDialog::Accepted) return false;
+    printer_->setPrintRange(QPrinter::AllPages);
+    chosen_file_ = printer_->outputFileName();
+    jobs_ = 0;
+    return true;
+}
+
+std::unique_ptr<PageTarget> SystemPrinter::start_job(const QString& title) {
+    ++jobs_;
+    if (!chosen_file_.isEmpty()) {
+        QString file = chosen_file_;
+        if (jobs_ > 1) {
+            const QFileInfo fi(chosen_file_);
+            const QString suffix = fi.suffix().isEmpty() ? QString() : QLatin1Char('.') + fi.suffix();
+            file = fi.path() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral("-%1").arg(jobs_) + suffix;
+        }
+        printer_->setOutputFileName(file);
+    }
+    printer_->setDocName(title);
+    return start_printer_job(*printer_);
+}
+
+// --- one document ---
+
+namespace {
+
+class SharedPainterJob : public PainterTarget {
+public:
+    SharedPainterJob(QPainter& painter, QPrinter& printer, double w, double h)
+        : PainterTarget(painter, printer.logicalDpiX(), printer.logicalDpiY(), w, h), printer_(printer) {}
+
+protected:
+    bool start_sheet() override { return printer_.newPage(); }
+    bool end_job() override { return true; }
+
+private:
+    QPrinter& printer_;
+};
+
+}  // namespace
+
+OneDocumentPrinter::OneDocumentPrinter(QPrinter& printer) : printer_(printer) {}
+
+OneDocumentPrinter::~OneDocumentPrinter() { end(); }
+
+std::unique_ptr<PageTarget> OneDocumentPrinter::start_job(const QString&) {
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>();
+        if (!painter_->begin(&printer_)) {
+            painter_.reset();
+            return nullptr;
+        }
+    } else if (!printer_.newPage()) {
+        return nullptr;
+    }
+    ++jobs_;
+    const QRect area = printer_.pageLayout().paintRectPixels(printer_.resolution());
+    return std::make_unique<SharedPainterJob>(*painter_, printer_, area.width() * 1440.0 / printer_.logicalDpiX(),
+                                              area.height() * 1440.0 / printer_.logicalDpiY());
+}
+
+void OneDocumentPrinter::end() {
+    if (painter_ && painter_->isActive()) painter_->end();
+    painter_.reset();
+}
+
+// --- the dialog ---
+
+PrintForm::PrintForm(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("print_form"));
+    setWindowTitle(QStringLiteral("Print"));
+    setModal(false);
+    auto* frame = new QGroupBox(QStringLiteral("Print These Pages"), this);
+    frame->setObjectName(QStringLiteral("print_frame"));
+    auto* grid = new QGridLayout(frame);
+    const int left[] = {5, 6, 7, 8, 9, 3};
+    const int right[] = {0, 1, 4, 2, 11};
+    auto add = [&](int n, int row, int col) {
+        const PrintBox* b = print_box(n);
+        auto* cb = new QCheckBox(QString::fromLatin1(b->caption), frame);
+        cb->setObjectName(QStringLiteral("printchk(%1)").arg(n));
+        cb->setAccessibleName(QString::fromLatin1(b->caption).trimmed());
+        grid->addWidget(cb, row, col);
+        boxes_[n] = cb;
+    };
+    for (int r = 0; r < 6; ++r) add(left[r], r, 0);
+    for (int r = 0; r < 5; ++r) add(right[r], r, 1);
+
+    ok_ = new QPushButton(QStringLiteral("Print"), this);
+    ok_->setObjectName(QStringLiteral("print_okbtn"));
+    ok_->setAccessibleName(QStringLiteral("Print"));
+    ok_->setDefault(true);
+    preview_ = new QPushButton(QStringLiteral("Preview"), this);
+    preview_->setObjectName(QStringLiteral("print_previewbtn"));
+    preview_->setAccessibleName(QStringLiteral("Preview"));
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_->setObjectName(QStringLiteral("print_cancelbtn"));
+    cancel_->setAccessibleName(QStringLiteral("Cancel"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ok_);
+    buttons->addWidget(preview_);
+    buttons->addWidget(cancel_);
+    auto* top = new QVBoxLayout(this);
+    top->addWidget(frame);
+    top->addLayout(buttons);
+
+    connect(ok_, &QPushButton::clicked, this, [this] { if (on_print) on_print(); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { if (on_cancel) on_cancel(); });
+    connect(preview_, &QPushButton::clicked, this, [this] { if (on_preview) on_preview(); });
+}
+
+QCheckBox* PrintForm::box(int n) const {
+    const auto it = boxes_.find(n);
+    return it == boxes_.end() ? nullptr : it->second;
+}
+
+void PrintForm::show_choices(const PrintChoices& c) {
+    for (auto [n, cb] : boxes_) {
+        cb->setEnabled(c.enabled[n]);
+        cb->setChecked(c.ticked[n]);
+    }
+}
+
+std::vector<int> PrintForm::ticked() const {
+    std::vector<int> r;
+    for (const auto& b : kPrintBoxes)
+        if (boxes_.at(b.box)->isChecked()) r.push_back(b.box);
+    return r;
+}
+
+void PrintForm::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    if (on_cancel) on_cancel();
+}
+
+// --- print_all ---
+
+PrintAll::PrintAll(Season& s, Platform& p, PrinterSeam& printer, ScreenShower show, QWidget* parent)
+    : s_(s), p_(p), printer_(printer), show_(std::move(show)), parent_(parent) {
+    preview_ = [this](const std::function<void(QPrinter&)>& paint) {
+        QPrinter printer(QPrinter::HighResolution);
+        QPrintPreviewDialog dlg(&printer, form_ ? static_cast<QWidget*>(form_) : parent_);
+        dlg.setWindowTitle(QStringLiteral("Print Preview"));
+        QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [&paint](QPrinter* pr) { paint(*pr); });
+        dlg.exec();
+    };
+}
+
+PrintAll::~PrintAll() { delete form_.data(); }
+
+void PrintAll::open() {
+    const bool loading = !form_;
+    if (loading) {
+        form_ = new PrintForm(parent_);
+        form_->setWindowFlag(Qt::Tool, parent_ != nullptr);
+        form_->on_print = [this] { print(); };
+        form_->on_cancel = [this] { cancel(); };
+        form_->on_preview = [this] { preview(); };
+    }
+    PrintChoices c;
+    c.prepare(s_);
+    form_->show_choices(c);
+    if (loading) {
+        form_->adjustSize();
+        if (const QScreen* sc = QGuiApplication::primaryScreen()) {
+            const QRect g = sc->availableGeometry();
+            form_->move(g.left() + (g.width() - form_->width()) / 2, g.top() + (g.height() - form_->height()) / 2);
+        }
+    }
+    form_->show();
+    form_->raise();
+    form_->activateWindow();
+}
+
+void PrintAll::print() {
+    if (!form_) return;
+    const std::vector<int> boxes = form_->ticked();
+    form_->hide();
+    last_ = print_pages(s_, p_, printer_, boxes, show_);
+}
+
+void PrintAll::cancel() {
+    if (!form_) return;
+    // Unloaded: the next use loads it afresh.
+    form_->hide();
+    form_->deleteLater();
+    form_ = nullptr;
+}
+
+void PrintAll::preview() {
+    if (!form_) return;
+    const std::vector<int> boxes = form_->ticked();
+    if (boxes.empty()) {
+        p_.messages->ask(kNoItemsSelected, Buttons::OK, Icon::None, kDefaultTitle);
+        return;
+    }
+    preview_([&](QPrinter& printer) {
+        OneDocumentPrinter doc(printer);
+        last_ = print_pages(s_, p_, doc, boxes, show_);
+        doc.end();
+    });
+}
+
+}  // namespace o97

@@ -1,0 +1,168 @@
+// The print dialog on the main window: its boxes and buttons, File / Print, Print with the
+// system dialog scripted, Cancel, Preview.
+
+#include "common/ui/window.h"
+#include "print/ui/print_form.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace o97;
+using namespace o97::testing_support;
+
+namespace {
+
+struct PrintFormTest : ::testing::Test {
+    WindowFixture f;
+    RecordingPrinter printer;
+    std::unique_ptr<PrintAll> print_all;
+
+    void SetUp() override {
+        f.open();
+        print_all = std::make_unique<PrintAll>(f.s, f.p, printer,
+                                               [this](int n) { return f.w->run_screen_in_window(n); }, f.w.get());
+        f.w->set_print_opener([this] { print_all->open(); });
+    }
+    void TearDown() override {
+        print_all.reset();
+        f.w.reset();
+    }
+    void choose_week(int k) { f.w->week_selected(k); }
+    QAction* print_action() { return f.w->findChild<QAction*>(QStringLiteral("Print")); }
+    PrintForm* form() { return print_all->form(); }
+    QCheckBox* box(int n) { return form()->box(n); }
+};
+
+QString accessible_name(QWidget* w) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Name) : QString();
+}
+
+}  // namespace
+
+TEST_F(PrintFormTest, FilePrintOpensTheDialogNotModalWithItsBoxesInTwoColumns) {
+    choose_week(9);
+    f.w->run_screen_in_window(0);
+    ASSERT_TRUE(print_action()->isEnabled());
+    EXPECT_EQ(print_action()->shortcut(), QKeySequence(QKeySequence::Print));
+    print_action()->trigger();
+    ASSERT_NE(form(), nullptr);
+    EXPECT_TRUE(form()->isVisible());
+    EXPECT_FALSE(form()->isModal());
+    EXPECT_EQ(form()->windowTitle(), QStringLiteral("Print"));
+    EXPECT_EQ(form()->objectName(), QStringLiteral("print_form"));
+    const struct {
+        int n;
+        const char* caption;
+    } boxes[] = {{5, "  Vs. Spread"}, {6, "  Standings"}, {7, "  Scores/Odds"}, {8, "  Rankings"},
+                 {9, "  Matchups"},   {3, "  Season"},    {0, "  Power Picks"}, {1, "  Player's Picks"},
+                 {4, "  All Picks"},  {2, "  Monday"},    {11, "  Winners"}};
+    for (const auto& b : boxes) {
+        QCheckBox* cb = form()->findChild<QCheckBox*>(QStringLiteral("printchk(%1)").arg(b.n));
+        ASSERT_NE(cb, nullptr) << b.n;
+        EXPECT_EQ(cb->text(), QString::fromLatin1(b.caption));
+        EXPECT_EQ(accessible_name(cb), QString::fromLatin1(b.caption).trimmed());
+    }
+    // Left column 5, 6, 7, 8, 9, 3; right column 0, 1, 4, 2, 11.
+    EXPECT_LT(box(5)->x(), box(0)->x());
+    EXPECT_LT(box(9)->y(), box(3)->y());
+    EXPECT_EQ(box(4)->y(), box(7)->y());
+    EXPECT_EQ(form()->findChild<QPushButton*>(QStringLiteral("print_okbtn"))->text(), QStringLiteral("Print"));
+    EXPECT_EQ(form()->findChild<QPushButton*>(QStringLiteral("print_cancelbtn"))->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(accessible_name(form()->preview_button()), QStringLiteral("Preview"));
+    EXPECT_TRUE(box(5)->isChecked());
+    EXPECT_TRUE(f.w->isEnabled());  // the main window stays usable
+}
+
+TEST_F(PrintFormTest, PrintShowsThePagesScreensAndLeavesTheLastShown) {
+    choose_week(9);
+    f.w->run_screen_in_window(1);
+    print_all->open();
+    box(6)->setChecked(false);
+    box(0)->setChecked(true);
+    box(5)->setChecked(true);
+    form()->print_button()->click();
+    EXPECT_FALSE(form()->isVisible());  // hidden, still loaded
+    EXPECT_EQ(printer.dialogs, 1);
+    ASSERT_EQ(printer.jobs.size(), 2u);
+    EXPECT_EQ(printer.jobs[0].texts[1].text, QStringLiteral("NFL Office Pool Picks - Week 10"));
+    EXPECT_EQ(printer.jobs[1].texts[1].text, QStringLiteral("Teams vs. Spread - Week 10"));
+    EXPECT_EQ(f.s.cur_screen, 0);
+    EXPECT_TRUE(f.w->panel(0)->isVisible());
+    EXPECT_FALSE(f.w->panel(1)->isVisible());
+    // The next use keeps the loaded dialog and sets its boxes for the screen now shown.
+    PrintForm* loaded = form();
+    print_all->open();
+    EXPECT_EQ(form(), loaded);
+    EXPECT_TRUE(box(5)->isChecked());
+    EXPECT_FALSE(box(0)->isChecked());
+}
+
+TEST_F(PrintFormTest, CancelUnloadsAndTheSystemDialogsCancelPrintsNothing) {
+    choose_week(9);
+    f.w->run_screen_in_window(3);
+    print_all->open();
+    form()->cancel_button()->click();
+    EXPECT_EQ(form(), nullptr);
+    EXPECT_EQ(printer.dialogs, 0);
+
+    print_all->open();
+    ASSERT_NE(form(), nullptr);
+    EXPECT_TRUE(box(8)->isChecked());
+    printer.answers = {false};
+    form()->print_button()->click();
+    EXPECT_EQ(printer.dialogs, 1);
+    EXPECT_TRUE(printer.jobs.empty());
+    EXPECT_TRUE(print_all->last_outcome().cancelled);
+    EXPECT_FALSE(f.hp.pointer.busy);
+
+    // Nothing ticked: the message, and no system dialog.
+    print_all->open();
+    box(8)->setChecked(false);
+    form()->print_button()->click();
+    ASSERT_FALSE(f.hp.messages.shown.empty());
+    EXPECT_EQ(f.hp.messages.shown.back().text, QStringLiteral("No Items Selected!"));
+    EXPECT_EQ(printer.dialogs, 1);
+}
+
+TEST_F(PrintFormTest, DisabledBoxesFollowTheWeek) {
+    choose_week(0);
+    f.w->run_screen_in_window(0);
+    print_all->open();
+    EXPECT_FALSE(box(0)->isEnabled());
+    EXPECT_FALSE(box(8)->isEnabled());
+    EXPECT_TRUE(box(9)->isEnabled());
+    form()->cancel_button()->click();
+    choose_week(17);
+    print_all->open();
+    for (int n : {0, 1, 2, 4, 7, 9, 11}) EXPECT_FALSE(box(n)->isEnabled()) << n;
+    for (int n : {5, 6, 8}) EXPECT_TRUE(box(n)->isEnabled()) << n;
+}
+
+TEST_F(PrintFormTest, PreviewDrawsTheTickedPagesAsOneDocument) {
+    choose_week(9);
+    f.w->run_screen_in_window(4);
+    print_all->open();
+    box(6)->setChecked(true);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("preview.pdf"));
+    int previews = 0;
+    print_all->set_preview_runner([&](const std::function<void(QPrinter&)>& paint) {
+        ++previews;
+        QPrinter pr(QPrinter::HighResolution);
+        set_pdf_output(pr, file);
+        paint(pr);
+    });
+    form()->preview_button()->click();
+    EXPECT_EQ(previews, 1);
+    EXPECT_EQ(printer.dialogs, 0);  // nothing reached the printer
+    EXPECT_EQ(print_all->last_outcome().printed, (std::vector<int>{6, 9}));
+    EXPECT_TRUE(form()->isVisible());  // the dialog waits for Print or Cancel
+    EXPECT_GT(QFileInfo(file).size(), 1000);
+}
