@@ -36,16 +36,24 @@ void print_table_rows(PageWriter& w, const std::vector<std::vector<QString>>& ro
     }
 }
 
+ScreenRedraw& screen_redraw() {
+    static ScreenRedraw r;
+    return r;
+}
+
 }  // namespace
+
+void set_screen_redraw(ScreenRedraw redraw) { screen_redraw() = std::move(redraw); }
 
 QString shortened_range(const QString& text) {
     if (!text.startsWith(QLatin1String("more than "))) return text;
     return QStringLiteral(">") + text.mid(9);
 }
 
-bool print_monday(PageWriter& w, ScreenView& v) {
+bool print_monday(Season&, Platform&, const ScreenView& shown, PageWriter& w) {
+    if (shown.final_msg || !shown.grid(QStringLiteral("monday_grid"))) return false;
+    ScreenView v = shown;
     ViewGrid* g = v.grid(QStringLiteral("monday_grid"));
-    if (v.final_msg || !g) return false;
     w.print_program_name(QStringLiteral("NFL Monday Matchups"));
     w.print_dollars(v.label(QStringLiteral("Paid_lbl")).value_or(QString()));
     w.set_header_style();
@@ -67,10 +75,12 @@ bool print_monday(PageWriter& w, ScreenView& v) {
         w.page_break(r, QStringLiteral("Monday Matchups - Week "));
         w.rule();
     }
+    if (screen_redraw()) screen_redraw()(v.screen, v);
     return w.end_page();
 }
 
-bool print_week(PageWriter& w, const ScreenView& v, int paid_count) {
+bool print_week(Season& s, Platform&, const ScreenView& v, PageWriter& w) {
+    const int paid_count = s.paid_count;
     if (v.final_msg) return false;
     // With no paid entry the screen hides the week table; its header is still printed.
     const ViewGrid* g = v.grid(QStringLiteral("season_grid(0)"));
@@ -88,7 +98,7 @@ bool print_week(PageWriter& w, const ScreenView& v, int paid_count) {
     return w.end_page();
 }
 
-bool print_season(PageWriter& w, const ScreenView& v) {
+bool print_season(Season&, Platform&, const ScreenView& v, PageWriter& w) {
     const ViewGrid* g = v.grid(QStringLiteral("season_grid(1)"));
     if (v.final_msg || !g) return false;
     w.print_program_name(QStringLiteral("Pool Season Standings"));
@@ -103,7 +113,7 @@ bool print_season(PageWriter& w, const ScreenView& v) {
     return w.end_page();
 }
 
-bool print_picks(PageWriter& w, const ScreenView& v) {
+bool print_picks(Season&, Platform&, const ScreenView& v, PageWriter& w) {
     const ViewGrid* g = v.grid(QStringLiteral("week_grid"));
     if (v.final_msg || !g) return false;
     w.print_program_name(QStringLiteral("Pool Players' Picks"));

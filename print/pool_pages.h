@@ -7,7 +7,10 @@
 
 #include "data/screen_view.h"
 #include "data/season.h"
+#include "platform/seams.h"
 #include "print/page_writer.h"
+
+#include <functional>
 
 #include <QString>
 
@@ -18,18 +21,25 @@ namespace o97 {
 // Other texts come back unchanged.
 QString shortened_range(const QString& text);
 
-// Each page returns false, before anything is drawn, when the view holds no grid for it
-// (its screen showed a message instead), and otherwise the end of its job (false when the
-// job failed).
+// The pages as the print dialog runs them (its PageProc), each after its screen
+// procedure has drawn v. Each returns false, before anything is drawn, when v holds no
+// grid for it (its screen showed a message instead), and otherwise the end of its job
+// (false when the job failed).
 
 // "NFL Monday Matchups": every row of monday_grid. The fate cells it rewrites change in
-// the view as well, so the screen shows "> 44 pts" once the view is drawn again.
-bool print_monday(PageWriter& w, ScreenView& v);
+// the screen's grid as well: the rewritten view goes to the screen redraw, so the screen
+// shows "> 44 pts" after printing (until it is filled again).
+bool print_monday(Season& s, Platform& p, const ScreenView& v, PageWriter& w);
 // "Pool Results": rows 0 to paid_count of the week table season_grid(0).
-bool print_week(PageWriter& w, const ScreenView& v, int paid_count);
+bool print_week(Season& s, Platform& p, const ScreenView& v, PageWriter& w);
 // "Pool Season Standings": every row of the season table season_grid(1).
-bool print_season(PageWriter& w, const ScreenView& v);
+bool print_season(Season& s, Platform& p, const ScreenView& v, PageWriter& w);
 // "Pool Players' Picks": one line per player column of week_grid.
-bool print_picks(PageWriter& w, const ScreenView& v);
+bool print_picks(Season& s, Platform& p, const ScreenView& v, PageWriter& w);
+
+// Where a page hands back a view of its screen that it changed (the Monday page's
+// rewrite): the main window fills that screen's panel with it. Empty: nobody is told.
+using ScreenRedraw = std::function<void(int screen, const ScreenView& v)>;
+void set_screen_redraw(ScreenRedraw redraw);
 
 }  // namespace o97

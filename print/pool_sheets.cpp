@@ -3,6 +3,7 @@
 #include "handicap/engine.h"
 #include "pool/players.h"
 #include "pool/week_screen.h"
+#include "print/print_run.h"
 
 #include <QLocale>
 #include <cmath>
@@ -162,7 +163,24 @@ bool print_blank_sheet(PrinterSeam& printer, Season& s) {
 }
 
 bool print_pick_sheet(PrinterSeam& printer, Season& s, const PickSheet& sheet) {
-    return on_job(printer, s, QStringLiteral("Pick Sheet"), [&](PageWriter& w) { return print_enter(w, s, sheet); });
+    return on_job(printer, s, QStringLiteral("NFL Pick Sheet"), [&](PageWriter& w) { return print_enter(w, s, sheet); });
+}
+
+namespace {
+PickSheetSource& sheet_source() {
+    static PickSheetSource f;
+    return f;
+}
+}  // namespace
+
+void set_pick_sheet_source(PickSheetSource source) {
+    sheet_source() = std::move(source);
+    register_page(1, sheet_source() ? print_player_picks_page : nullptr);
+}
+
+bool print_player_picks_page(Season& s, Platform&, const ScreenView&, PageWriter& w) {
+    if (!sheet_source()) return false;
+    return print_enter(w, s, sheet_source()());
 }
 
 }  // namespace o97

@@ -11,6 +11,10 @@
 #include "data/season.h"
 #include "print/page_writer.h"
 #include "print/printer.h"
+#include "platform/seams.h"
+#include "data/screen_view.h"
+
+#include <functional>
 
 #include <QString>
 #include <QStringList>
@@ -64,8 +68,13 @@ bool print_unpaid(PageWriter& w, const QStringList& names, const QDate& today);
 // job could not start or failed.
 bool print_unpaid_players(PrinterSeam& printer, Season& s, const QDate& today);
 bool print_blank_sheet(PrinterSeam& printer, Season& s);
-// A pick sheet from what the entry screen holds, on its own job (the print dialog's
-// "  Player's Picks" page).
 bool print_pick_sheet(PrinterSeam& printer, Season& s, const PickSheet& sheet);
+
+// The print dialog's "  Player's Picks" page (box 1): the sheet the entry screen holds,
+// taken from the source the entry screen installs. Installing a source registers the
+// page for box 1; an empty source removes it, and the box is then not offered.
+using PickSheetSource = std::function<PickSheet()>;
+void set_pick_sheet_source(PickSheetSource source);
+bool print_player_picks_page(Season& s, Platform& p, const ScreenView& v, PageWriter& w);
 
 }  // namespace o97

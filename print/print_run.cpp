@@ -3,6 +3,7 @@
 #include "mainwin/session.h"
 #include "pool/players.h"
 #include "print/handicap_pages.h"
+#include "print/pool_pages.h"
 
 #include <map>
 
@@ -35,6 +36,8 @@ std::map<int, PageProc>& pages() {
     static std::map<int, PageProc> m = {
         {0, print_office_picks}, {5, print_spread}, {6, print_standings},
         {8, print_ranks},        {9, print_matchups},
+        {2, print_monday},       {3, print_season},       {4, print_picks},
+        {11, print_week},
     };
     return m;
 }

@@ -4,6 +4,7 @@
 
 #include "print/page_writer.h"
 #include "print/pool_pages.h"
+#include "print/print_run.h"
 
 #include <QStringList>
 #include <cmath>
@@ -37,13 +38,16 @@ const RecordedText& text_of(const RecordedJob& job, const QString& t) {
     return x ? *x : none;
 }
 
-// Prints one page on a fresh recording of week 5.
-template <typename F>
-RecordedJob record(F page) {
+// Prints one page of week 5 on a fresh recording.
+RecordedJob record(PageProc page, const ScreenView& v, int paid_count = 0) {
+    Season s;
+    s.paid_count = static_cast<std::int16_t>(paid_count);
+    HeadlessPlatform hp;
+    Platform p = hp.platform();
     RecordedJob job;
     RecordingTarget t(job);
     PageWriter w(t, 5);
-    EXPECT_TRUE(page(w));
+    EXPECT_TRUE(page(s, p, v, w));
     EXPECT_TRUE(job.finished);
     return job;
 }
@@ -64,7 +68,14 @@ TEST(MondayPage, ThirtyFivePaidEntriesBreakAfterRow30AndShortenTheRanges) {
     g.rows[3][4] = QStringLiteral("more than 44 pts");
     g.rows[3][5] = QStringLiteral("45 to 49 pts");
     g.rows[4][5] = QStringLiteral("more than 100 pts");
-    const RecordedJob job = record([&](PageWriter& w) { return print_monday(w, v); });
+    ScreenView redrawn;
+    int redrawn_screen = -1;
+    set_screen_redraw([&](int n, const ScreenView& x) {
+        redrawn_screen = n;
+        redrawn = x;
+    });
+    const RecordedJob job = record(print_monday, v);
+    set_screen_redraw({});
 
     EXPECT_EQ(text_of(job, "NFL Monday Matchups - Week 5").page, 0);
     const RecordedText& money = text_of(job, "35 Paid Entries ($175)");
@@ -83,12 +94,17 @@ TEST(MondayPage, ThirtyFivePaidEntriesBreakAfterRow30AndShortenTheRanges) {
     expect_columns(job, 7, x, QStringLiteral("r%1c%2"));
     EXPECT_EQ(text_of(job, "r1c0").font, kBody);
 
-    // The rewrite, printed and in the grid; other ranges stay.
+    // The rewrite, printed and handed back to the screen; other ranges stay.
     EXPECT_DOUBLE_EQ(text_of(job, "> 44 pts").x, x[4]);
     EXPECT_EQ(job.find(QStringLiteral("more than 44 pts")), nullptr);
-    EXPECT_EQ(g.rows[3][4], QStringLiteral("> 44 pts"));
-    EXPECT_EQ(g.rows[3][5], QStringLiteral("45 to 49 pts"));
-    EXPECT_EQ(g.rows[4][5], QStringLiteral("> 100 pts"));
+    EXPECT_EQ(redrawn_screen, 8);
+    const ViewGrid* shown = redrawn.grid(QStringLiteral("monday_grid"));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->rows[3][4], QStringLiteral("> 44 pts"));
+    EXPECT_EQ(shown->rows[3][5], QStringLiteral("45 to 49 pts"));
+    EXPECT_EQ(shown->rows[4][5], QStringLiteral("> 100 pts"));
+    EXPECT_EQ(shown->rows[0][0], QString());  // "Player" is the page's alone
+    EXPECT_EQ(redrawn.label(QStringLiteral("Paid_lbl")), v.label(QStringLiteral("Paid_lbl")));
     EXPECT_NE(job.find(QStringLiteral("45 to 49 pts")), nullptr);
 
     // Rows 0 to 30 on page 1, the running title and rows 31 to 35 on page 2.
@@ -118,10 +134,13 @@ TEST(MondayPage, ThirtyFivePaidEntriesBreakAfterRow30AndShortenTheRanges) {
 
 TEST(MondayPage, AScreenReplacedByItsMessagePrintsNothing) {
     ScreenView v = ScreenView::message(QStringLiteral("No players or scores yet!"));
+    Season s;
+    HeadlessPlatform hp;
+    Platform p = hp.platform();
     RecordedJob job;
     RecordingTarget t(job);
     PageWriter w(t, 5);
-    EXPECT_FALSE(print_monday(w, v));
+    EXPECT_FALSE(print_monday(s, p, v, w));
     EXPECT_TRUE(job.texts.empty());
     EXPECT_FALSE(job.finished);
 }
@@ -137,7 +156,7 @@ TEST(WeekPage, NinePaidEntriesPrintTenLinesOfTheFifteenRowGrid) {
     ScreenView v;
     v.add_label(QStringLiteral("Label9(0)"), QStringLiteral("9 players / $45 won"));
     add_grid(v, QStringLiteral("season_grid(0)"), 15, 7);
-    const RecordedJob job = record([&](PageWriter& w) { return print_week(w, v, 9); });
+    const RecordedJob job = record(print_week, v, 9);
     EXPECT_NE(job.find(QStringLiteral("Pool Results - Week 5")), nullptr);
     EXPECT_EQ(text_of(job, "9 players / $45 won").font, kBody);
     // "W" in the plain 12 point the money line leaves; 38 units wide, rules to 40 units.
@@ -157,7 +176,7 @@ TEST(WeekPage, NinePaidEntriesPrintTenLinesOfTheFifteenRowGrid) {
 TEST(WeekPage, WithoutPaidEntriesTheHeaderAlonePrints) {
     ScreenView v;  // the screen hides the week table
     v.add_label(QStringLiteral("Label9(0)"), QStringLiteral("0 players / $0 won"));
-    const RecordedJob job = record([&](PageWriter& w) { return print_week(w, v, 0); });
+    const RecordedJob job = record(print_week, v, 0);
     EXPECT_NE(job.find(QStringLiteral("Player")), nullptr);
     EXPECT_NE(job.find(QStringLiteral("+/-")), nullptr);
     EXPECT_EQ(job.lines.size(), 1u);
@@ -167,7 +186,7 @@ TEST(SeasonPage, SixPlayersPrintFifteenLinesWithTheEmptyRows) {
     ScreenView v;
     ViewGrid& g = add_grid(v, QStringLiteral("season_grid(1)"), 15, 5);
     for (int r = 7; r < 15; ++r) g.rows[r].assign(5, QString());
-    const RecordedJob job = record([&](PageWriter& w) { return print_season(w, v); });
+    const RecordedJob job = record(print_season, v);
     EXPECT_NE(job.find(QStringLiteral("Pool Season Standings - Week 5")), nullptr);
     // No money line; "W" measured in the title's 12-point bold italic.
     const double u = unit("W", PageFont{QStringLiteral("Times New Roman"), 12, true, true});
@@ -189,7 +208,7 @@ TEST(PicksPage, ThirtyOnePlayersPutTheLastOnPageTwo) {
     v.add_label(QStringLiteral("Pooldol_lbl"), QStringLiteral("$155 committed / $100 paid"));
     ViewGrid& g = add_grid(v, QStringLiteral("week_grid"), 17, 32);
     for (int r = 0; r < 17; ++r) g.rows[r][0] = QStringLiteral("game%1").arg(r);
-    const RecordedJob job = record([&](PageWriter& w) { return print_picks(w, v); });
+    const RecordedJob job = record(print_picks, v);
     EXPECT_NE(job.find(QStringLiteral("Pool Players' Picks - Week 5")), nullptr);
     EXPECT_NE(job.find(QStringLiteral("$155 committed / $100 paid")), nullptr);
     // Measured in 10-point "A", printed in 12 point; one player a line.
