@@ -5,6 +5,7 @@
 #include "mainwin/startup.h"
 #include "mainwin/ui/main_window.h"
 #include "platform/ui/qt_platform.h"
+#include "print/pool_pages.h"
 #include "print/ui/print_form.h"
 #include "season/bundled.h"
 
@@ -46,6 +47,10 @@ int main(int argc, char** argv) {
     o97::SystemPrinter printer(&w);
     o97::PrintAll print_all(s, p, printer, [&w](int n) { return w.run_screen_in_window(n); }, &w);
     w.set_print_opener([&print_all] { print_all.open(); });
+    // A page that changes its screen's grid (the Monday page's "> 44 pts") redraws it.
+    o97::set_screen_redraw([&w](int n, const o97::ScreenView& v) {
+        if (o97::ScreenPanel* pn = w.panel(n)) pn->fill(v);
+    });
     p.pointer->process_events();
     return app.exec();
 }
