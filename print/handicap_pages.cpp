@@ -2,6 +2,7 @@
 
 #include "handicap/engine.h"
 #include "handicap/matchups.h"
+#include "scores/scores.h"
 
 namespace o97 {
 
@@ -114,6 +115,39 @@ bool print_standings(Season&, Platform&, const ScreenView& v, PageWriter& w) {
             line.insert(line.end(), right.begin(), right.end());
             w.print_cells(c.starts, line);
         }
+    }
+    return w.end_page();
+}
+
+QString score_result(const Rgb& back) {
+    if (back == kUpsetRed) return QStringLiteral("Upset");
+    if (back == kCoverGreen) return QStringLiteral("Covered");
+    return QString();
+}
+
+bool print_scores(Season& s, Platform&, const ScreenView& v, PageWriter& w) {
+    count_byes(s);
+    w.empty_line();
+    w.print_program_name(QStringLiteral("NFL Scores"));
+    w.empty_line();
+    const Columns c = set_columns(w, QStringLiteral("W"), 28, 0, 28, {0, 14, 17, 20});
+    headings(w, c, {QStringLiteral("Team"), QStringLiteral("Line"), QStringLiteral("Pts"), QStringLiteral("Result")});
+    w.set_body_style();
+    const ViewGrid* g = v.grid(kScoreGrid);
+    const int rows = g ? int(g->rows.size()) : 0;
+    auto line = [&](int i) {
+        const auto& row = g->rows[i];
+        const auto back = g->cell_back.find({i, kNameCol});
+        std::vector<QString> out = cells(row, {kNameCol, kLineCol, kScoreCol});
+        out.push_back(back == g->cell_back.end() ? QString() : score_result(back->second));
+        w.print_cells(c.starts, out);
+    };
+    for (int i = 0; i + 1 < rows; i += 2) {
+        w.row_step();
+        line(i);
+        line(i + 1);
+        w.move_down(100);
+        w.rule();
     }
     return w.end_page();
 }

@@ -19,6 +19,11 @@ extern const QString kPicksNote;   // "'best' = a strong pick, ..."
 bool print_spread(Season& s, Platform& p, const ScreenView& v, PageWriter& w);
 // NFL Standings: NFC and AFC side by side, East, Central and West.
 bool print_standings(Season& s, Platform& p, const ScreenView& v, PageWriter& w);
+// NFL Scores: every game's two lines from the scores screen, with the result of the name's
+// colour ("Upset" for red, "Covered" for green).
+bool print_scores(Season& s, Platform& p, const ScreenView& v, PageWriter& w);
+// The Result column of a scores row whose name has background back.
+QString score_result(const Rgb& back);
 // NFL 97 Power Rankings: rank1grd then rank2grd.
 bool print_ranks(Season& s, Platform& p, const ScreenView& v, PageWriter& w);
 // NFL Matchups: two lines a game, visitor then home team, 14 columns.

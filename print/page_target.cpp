@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <map>
+#include <tuple>
 
 namespace o97 {
 
@@ -34,15 +36,21 @@ const QPaintDevice& twips_device() {
     return img;
 }
 
+// The metrics of a font on the twips device, made once per font.
+const QFontMetricsF& twips_metrics(const PageFont& f) {
+    using Key = std::tuple<QString, double, bool, bool>;
+    thread_local std::map<Key, QFontMetricsF> cache;
+    const Key key{f.name, f.size, f.bold, f.italic};
+    auto it = cache.find(key);
+    if (it == cache.end()) it = cache.emplace(key, QFontMetricsF(qt_font(f), &twips_device())).first;
+    return it->second;
+}
+
 }  // namespace
 
-double text_width_twips(const QString& text, const PageFont& f) {
-    return QFontMetricsF(qt_font(f), &twips_device()).horizontalAdvance(text);
-}
+double text_width_twips(const QString& text, const PageFont& f) { return twips_metrics(f).horizontalAdvance(text); }
 
-double text_height_twips(const PageFont& f) {
-    return QFontMetricsF(qt_font(f), &twips_device()).height();
-}
+double text_height_twips(const PageFont& f) { return twips_metrics(f).height(); }
 
 // --- the printer ---
 

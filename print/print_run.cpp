@@ -35,7 +35,7 @@ namespace {
 std::map<int, PageProc>& pages() {
     static std::map<int, PageProc> m = {
         {0, print_office_picks}, {5, print_spread}, {6, print_standings},
-        {8, print_ranks},        {9, print_matchups},
+        {7, print_scores},       {8, print_ranks},        {9, print_matchups},
         {2, print_monday},       {3, print_season},       {4, print_picks},
         {11, print_week},
     };

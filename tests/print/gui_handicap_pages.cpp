@@ -252,3 +252,73 @@ TEST(HandicapPages, StandingsPageSetsBothConferencesSideBySideByDivision) {
         }
     }
 }
+
+TEST(HandicapPages, ScoresPageResultsFollowTheNamesColours) {
+    // A covering favourite, a covering underdog, a push and a game off the board.
+    Season s = season_from_games({
+        "1,1997-08-31,sun,Dallas,Arizona,24,14,3",
+        "1,1997-08-31,sun,Denver,Buffalo,20,17,7",
+        "1,1997-08-31,sun,Miami,NY Jets,20,17,3",
+        "1,1997-08-31,sun,Chicago,Detroit,10,20,",
+    });
+    choose_week(s, 0);
+    const ScreenView v = run_screen_headless(s, 2);
+    ASSERT_FALSE(v.final_msg);
+    RecordedJob job;
+    RecordingTarget t(job);
+    PageWriter w(t, 1);
+    HeadlessPlatform hp;
+    Platform p = hp.platform();
+    ASSERT_TRUE(print_scores(s, p, v, w));
+    EXPECT_EQ(job.texts[1].text, QStringLiteral("NFL Scores - Week 1"));
+    const double u = page_unit(QStringLiteral("W"));
+    const double x0 = (kWidth - 28 * u) / 2;
+    const QStringList heads = {"Team", "Line", "Pts", "Result"};
+    const double offs[] = {0, 14, 17, 20};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(job.texts[2 + i].text, heads[i]);
+        EXPECT_DOUBLE_EQ(job.texts[2 + i].x, x0 + offs[i] * u);
+        EXPECT_EQ(job.texts[2 + i].font, kHeader);
+    }
+    // Each team's line: name, line box, score box, result, at the four columns.
+    auto line_of = [&](const QString& team) {
+        QStringList r;
+        const RecordedText* n = job.find(team);
+        if (!n) return r;
+        for (const auto& x : job.texts)
+            if (x.y == n->y) r << x.text;
+        return r;
+    };
+    const QString first_visitor = grid_rows(v, QStringLiteral("score_win"))[0][0];
+    EXPECT_EQ(line_of("Dallas"), (QStringList{"Dallas", "3", "24", "Covered"}));
+    EXPECT_EQ(line_of("Arizona"), (QStringList{"Arizona", "14"}));
+    EXPECT_EQ(line_of("Buffalo"), (QStringList{"Buffalo", "17", "Upset"}));
+    EXPECT_EQ(line_of("Denver"), (QStringList{"Denver", "7", "20"}));
+    EXPECT_EQ(line_of("Miami"), (QStringList{"Miami", "3", "20"}));
+    EXPECT_EQ(line_of("NY Jets"), (QStringList{"NY Jets", "17"}));
+    EXPECT_EQ(line_of("Chicago"), (QStringList{"Chicago", "off", "10"}));
+    EXPECT_EQ(line_of("Detroit"), (QStringList{"Detroit", "20"}));
+    const RecordedText* upset = job.find(QStringLiteral("Upset"));
+    ASSERT_NE(upset, nullptr);
+    EXPECT_DOUBLE_EQ(upset->x, x0 + 20 * u);
+    // A game: 100 down, its two lines, 100 down, a rule.
+    const double h12 = text_height_twips(kTimes12);
+    ASSERT_EQ(job.lines.size(), 5u);
+    EXPECT_DOUBLE_EQ(job.find(first_visitor)->y, job.lines[0].y1 + 200);
+    for (int i = 1; i < 4; ++i) EXPECT_NEAR(job.lines[i + 1].y1 - job.lines[i].y1, 200 + 2 * h12, 1e-6);
+    for (const auto& l : job.lines) EXPECT_DOUBLE_EQ(l.x2, x0 + 28 * u);
+}
+
+TEST(HandicapPages, ScoresPageOfABundledWeekPrintsEveryRowInUse) {
+    // Week 10 of 1997: 14 games, 28 name lines.
+    const Printed pr = print_week(9, 2, print_scores);
+    const auto rows = grid_rows(pr.view, QStringLiteral("score_win"));
+    EXPECT_EQ(rows.size(), 28u);
+    const double u = page_unit(QStringLiteral("W"));
+    const double x0 = (kWidth - 28 * u) / 2;
+    int names = 0;
+    for (const auto& t : pr.job.texts)
+        if (t.x == x0 && t.font == kTimes12) EXPECT_EQ(t.text, rows[names++][0]);
+    EXPECT_EQ(names, 28);
+    EXPECT_EQ(pr.job.lines.size(), 15u);
+}

@@ -6,6 +6,8 @@
 #include "mainwin/session.h"
 #include "mainwin/startup.h"
 #include "platform/seams.h"
+#include "print/print_run.h"
+#include "print/printer.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,7 +22,24 @@ struct Step {
     QString screen;      // as written in the step
     int number = -1;     // screen number
     int matchup = -1;    // schedule:G
+    std::vector<int> boxes;  // print:LIST, the print dialog's boxes
 };
+
+constexpr int kPrintStep = -2;  // Step::number of a print step
+
+// print:LIST: box numbers of the print dialog, comma-separated, each once.
+bool parse_boxes(const QString& list, const QString& arg, std::vector<int>& boxes, QString& error) {
+    for (const QString& item : list.split(',')) {
+        bool ok = false;
+        const int b = item.toInt(&ok);
+        if (!ok || !print_box(b) || std::find(boxes.begin(), boxes.end(), b) != boxes.end()) {
+            error = QStringLiteral("box '%1' in step '%2' is not one of 0 to 9 and 11, each once").arg(item, arg);
+            return false;
+        }
+        boxes.push_back(b);
+    }
+    return true;
+}
 
 // The screens a step can name, by the screen numbers of the main window.
 struct ScreenName {
@@ -47,6 +66,11 @@ std::optional<Step> parse_step(const QString& arg, QString& error) {
     Step st;
     st.week = week - 1;
     st.screen = arg.mid(colon + 1);
+    if (st.screen.startsWith(QLatin1String("print:"))) {
+        st.number = kPrintStep;
+        if (!parse_boxes(st.screen.mid(6), arg, st.boxes, error)) return std::nullopt;
+        return st;
+    }
     if (st.screen.startsWith(QLatin1String("schedule:"))) {
         const int g = st.screen.mid(9).toInt(&ok);
         if (!ok || g < 0 || g > 14) {
@@ -72,11 +96,37 @@ std::optional<Step> parse_step(const QString& arg, QString& error) {
 
 // Runs the steps in one session, appending each step's block to out. False with error
 // set when a step cannot run.
-bool run_steps(Season& s, Platform& p, const std::vector<Step>& steps, bool csv, QString& out, QString& error) {
+bool run_steps(Season& s, Platform& p, const std::vector<Step>& steps, bool csv, PdfFilesPrinter* pdf,
+               QString& out, QString& error) {
     for (const Step& st : steps) {
         // Choosing the week as a user does: its handler runs and re-runs the screen shown.
         select_week(s, st.week);
         (void)rerun_current_screen(s, p);
+        const QString head = QStringLiteral("Week %1 %2").arg(st.week + 1, 2, 10, QChar('0')).arg(st.screen);
+        auto heading = [&] {
+            out += csv ? csv_record({QStringLiteral("##"), head}) + QStringLiteral("\r\n")
+                       : QStringLiteral("## ") + head + '\n';
+        };
+        if (st.number == kPrintStep) {
+            // The print dialog opened on the screen now shown, these boxes ticked, Print.
+            PrintChoices choices;
+            choices.prepare(s);
+            for (int b : st.boxes)
+                if (!choices.enabled[b]) {
+                    error = QStringLiteral("box %1 (%2) cannot be ticked in week %3 with that screen shown")
+                                .arg(b)
+                                .arg(QString::fromLatin1(print_box(b)->caption).trimmed())
+                                .arg(st.week + 1);
+                    return false;
+                }
+            const size_t before = pdf->files.size();
+            print_pages(s, p, *pdf, st.boxes, session_shower(s, p));
+            heading();
+            for (size_t i = before; i < pdf->files.size(); ++i)
+                out += csv ? csv_record({QStringLiteral("="), QStringLiteral("job"), pdf->files[i]}) + QStringLiteral("\r\n")
+                           : QStringLiteral("= job\t") + pdf->files[i] + '\n';
+            continue;
+        }
         ScreenView v;
         if (st.number == 12) {
             const ScreenView mv = run_screen(s, p, 4);
@@ -88,9 +138,7 @@ bool run_steps(Season& s, Platform& p, const std::vector<Step>& steps, bool csv,
         } else {
             v = run_screen(s, p, st.number);
         }
-        const QString head = QStringLiteral("Week %1 %2").arg(st.week + 1, 2, 10, QChar('0')).arg(st.screen);
-        out += csv ? csv_record({QStringLiteral("##"), head}) + QStringLiteral("\r\n")
-                   : QStringLiteral("## ") + head + '\n';
+        heading();
         out += print_view(v, csv);
     }
     return true;
@@ -107,6 +155,7 @@ ReportResult run_report(const QStringList& args) {
         return r;
     };
     bool csv = false;
+    QString pdf_prefix;
     std::optional<QDate> today;
     QStringList rest;
     for (int i = 0; i < args.size(); ++i) {
@@ -118,13 +167,17 @@ ReportResult run_report(const QStringList& args) {
             const QDate d = QDate::fromString(args[++i], Qt::ISODate);
             if (!d.isValid()) return fail(QStringLiteral("'%1' is not a date YYYY-MM-DD").arg(args[i]));
             today = d;
+        } else if (a == QLatin1String("--pdf")) {
+            if (i + 1 >= args.size() || args[i + 1].isEmpty()) return fail(QStringLiteral("--pdf needs a file prefix"));
+            pdf_prefix = args[++i];
         } else if (a.startsWith(QLatin1String("--"))) {
             return fail(QStringLiteral("unknown option '%1'").arg(a));
         } else {
             rest << a;
         }
     }
-    if (rest.isEmpty()) return fail(QStringLiteral("usage: oddsmith97-report [--csv] [--today YYYY-MM-DD] DIR STEP..."));
+    if (rest.isEmpty())
+        return fail(QStringLiteral("usage: oddsmith97-report [--csv] [--today YYYY-MM-DD] [--pdf PREFIX] DIR STEP..."));
     const QString dir = rest.takeFirst();
     if (!QFileInfo(dir).isDir()) return fail(QStringLiteral("'%1' is not a directory").arg(dir));
     if (rest.isEmpty()) return fail(QStringLiteral("no step given (WEEK:SCREEN)"));
@@ -133,6 +186,8 @@ ReportResult run_report(const QStringList& args) {
         QString error;
         auto st = parse_step(a, error);
         if (!st) return fail(error);
+        if (st->number == kPrintStep && pdf_prefix.isEmpty())
+            return fail(QStringLiteral("step '%1' prints: give --pdf PREFIX").arg(a));
         steps.push_back(*st);
     }
 
@@ -147,7 +202,8 @@ ReportResult run_report(const QStringList& args) {
         p.gauge->close_gauge();
         startup_stage2_tables(s);
         QString error;
-        if (!run_steps(s, p, steps, csv, r.out, error)) return fail(error);
+        PdfFilesPrinter pdf(pdf_prefix);
+        if (!run_steps(s, p, steps, csv, &pdf, r.out, error)) return fail(error);
     } catch (const DataError& e) {
         return fail(QStringLiteral("data error %1 in '%2': a value of the wrong kind").arg(e.code).arg(dir));
     }
