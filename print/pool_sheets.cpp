@@ -152,12 +152,16 @@ bool on_job(PrinterSeam& printer, const Season& s, const QString& title, const s
 }  // namespace
 
 bool print_unpaid_players(PrinterSeam& printer, Season& s, const QDate& today) {
-    const QStringList names = unpaid_names(s);
+    return print_unpaid_players(printer, s, unpaid_names(s), today);
+}
+
+bool print_unpaid_players(PrinterSeam& printer, Season& s, const QStringList& names, const QDate& today) {
     return on_job(printer, s, QStringLiteral("Unpaid Players"), [&](PageWriter& w) { return print_unpaid(w, names, today); });
 }
 
 bool print_blank_sheet(PrinterSeam& printer, Season& s) {
     s.blank_sheet = true;
+    if (season_complete(s)) return false;
     const PickSheet sheet = laid_out_sheet(s);
     return print_pick_sheet(printer, s, sheet);
 }

@@ -63,11 +63,14 @@ bool print_enter(PageWriter& w, Season& s, const PickSheet& sheet);
 bool print_unpaid(PageWriter& w, const QStringList& names, const QDate& today);
 
 // The Pool Master's print menu, after its printer selection: each prints one job on
-// printer. print_unpaid_players lists unpaid_names(s) with today from the clock;
-// print_blank_sheet marks the sheet blank and prints laid_out_sheet(s). False when the
-// job could not start or failed.
+// printer. print_unpaid_players lists names (the manager's unpaid list; unpaid_names(s)
+// when none are given) with today's date; print_blank_sheet marks the sheet blank and
+// prints laid_out_sheet(s), and prints nothing in a completed season ("Week 18", which has
+// no games to pick). False when nothing was printed or the job failed.
 bool print_unpaid_players(PrinterSeam& printer, Season& s, const QDate& today);
+bool print_unpaid_players(PrinterSeam& printer, Season& s, const QStringList& names, const QDate& today);
 bool print_blank_sheet(PrinterSeam& printer, Season& s);
+// A pick sheet on its own job.
 bool print_pick_sheet(PrinterSeam& printer, Season& s, const PickSheet& sheet);
 
 // The print dialog's "  Player's Picks" page (box 1): the sheet the entry screen holds,

@@ -259,6 +259,10 @@ TEST(PoolMasterPrintMenu, UnpaidListThenBlankSheetAsTwoJobs) {
     printer.fail_job = 2;
     EXPECT_FALSE(print_blank_sheet(printer, s));
     EXPECT_EQ(printer.jobs.size(), 2u);
+    // "Week 18" has no games to pick.
+    testing_support::choose_week(s, 17);
+    EXPECT_FALSE(print_blank_sheet(printer, s));
+    EXPECT_EQ(printer.jobs.size(), 2u);
 }
 
 }  // namespace
