@@ -38,8 +38,9 @@ const RecordedText& text_of(const RecordedJob& job, const QString& t) {
     return x ? *x : none;
 }
 
-// Prints one page of week 5 on a fresh recording.
-RecordedJob record(PageProc page, const ScreenView& v, int paid_count = 0) {
+// Prints one page of week 5 on a fresh recording; printed: whether the page is expected
+// to print and end its job.
+RecordedJob record(PageProc page, const ScreenView& v, int paid_count = 0, bool printed = true) {
     Season s;
     s.paid_count = static_cast<std::int16_t>(paid_count);
     HeadlessPlatform hp;
@@ -47,8 +48,8 @@ RecordedJob record(PageProc page, const ScreenView& v, int paid_count = 0) {
     RecordedJob job;
     RecordingTarget t(job);
     PageWriter w(t, 5);
-    EXPECT_TRUE(page(s, p, v, w));
-    EXPECT_TRUE(job.finished);
+    EXPECT_EQ(page(s, p, v, w), printed);
+    EXPECT_EQ(job.finished, printed);
     return job;
 }
 
@@ -133,16 +134,8 @@ TEST(MondayPage, ThirtyFivePaidEntriesBreakAfterRow30AndShortenTheRanges) {
 }
 
 TEST(MondayPage, AScreenReplacedByItsMessagePrintsNothing) {
-    ScreenView v = ScreenView::message(QStringLiteral("No players or scores yet!"));
-    Season s;
-    HeadlessPlatform hp;
-    Platform p = hp.platform();
-    RecordedJob job;
-    RecordingTarget t(job);
-    PageWriter w(t, 5);
-    EXPECT_FALSE(print_monday(s, p, v, w));
-    EXPECT_TRUE(job.texts.empty());
-    EXPECT_FALSE(job.finished);
+    const ScreenView v = ScreenView::message(QStringLiteral("No players or scores yet!"));
+    EXPECT_TRUE(record(print_monday, v, 0, false).texts.empty());
 }
 
 TEST(ShortenedRange, OnlyATextBeginningWithMoreThan) {
