@@ -40,6 +40,20 @@ void headings(PageWriter& w, const Columns& c, const std::vector<QString>& texts
     w.move_down(100);
 }
 
+// The top of a table page: (a blank line,) the title block, a blank line, the columns,
+// the headings and the body style.
+Columns table_top(PageWriter& w, bool blank_before, const QString& title, const QString& letter, double table_units,
+                  double table_extra, double rule_units, const std::vector<double>& offsets,
+                  const std::vector<QString>& heads) {
+    if (blank_before) w.empty_line();
+    w.print_program_name(title);
+    w.empty_line();
+    const Columns c = set_columns(w, letter, table_units, table_extra, rule_units, offsets);
+    headings(w, c, heads);
+    w.set_body_style();
+    return c;
+}
+
 const std::vector<std::vector<QString>>& rows_of(const ScreenView& v, const QString& grid) {
     static const std::vector<std::vector<QString>> none;
     const ViewGrid* g = v.grid(grid);
@@ -69,12 +83,10 @@ void ruled_rows(PageWriter& w, const Columns& c, const ScreenView& v, const std:
 }  // namespace
 
 bool print_spread(Season&, Platform&, const ScreenView& v, PageWriter& w) {
-    w.print_program_name(QStringLiteral("Teams vs. Spread"));
-    w.empty_line();
-    const Columns c = set_columns(w, QStringLiteral("A"), 34, 0, 34, {0, 14, 19, 24, 29});
-    headings(w, c, {QStringLiteral("Team"), QStringLiteral("All"), QStringLiteral("+500"), QStringLiteral("-500"),
-                    QStringLiteral("Last 4")});
-    w.set_body_style();
+    const Columns c = table_top(w, false, QStringLiteral("Teams vs. Spread"), QStringLiteral("A"), 34, 0, 34,
+                                {0, 14, 19, 24, 29},
+                                {QStringLiteral("Team"), QStringLiteral("All"), QStringLiteral("+500"),
+                                 QStringLiteral("-500"), QStringLiteral("Last 4")});
     ruled_rows(w, c, v, {QStringLiteral("spread_grid1"), QStringLiteral("spread_grid2")}, {0, 1, 2, 3, 4}, 15);
     w.set_header_style();
     w.set_font_size(10);
@@ -127,12 +139,9 @@ QString score_result(const Rgb& back) {
 
 bool print_scores(Season& s, Platform&, const ScreenView& v, PageWriter& w) {
     count_byes(s);
-    w.empty_line();
-    w.print_program_name(QStringLiteral("NFL Scores"));
-    w.empty_line();
-    const Columns c = set_columns(w, QStringLiteral("W"), 28, 0, 28, {0, 14, 17, 20});
-    headings(w, c, {QStringLiteral("Team"), QStringLiteral("Line"), QStringLiteral("Pts"), QStringLiteral("Result")});
-    w.set_body_style();
+    const Columns c = table_top(w, true, QStringLiteral("NFL Scores"), QStringLiteral("W"), 28, 0, 28, {0, 14, 17, 20},
+                                {QStringLiteral("Team"), QStringLiteral("Line"), QStringLiteral("Pts"),
+                                 QStringLiteral("Result")});
     const ViewGrid* g = v.grid(kScoreGrid);
     const int rows = g ? int(g->rows.size()) : 0;
     auto line = [&](int i) {
@@ -153,28 +162,21 @@ bool print_scores(Season& s, Platform&, const ScreenView& v, PageWriter& w) {
 }
 
 bool print_ranks(Season&, Platform&, const ScreenView& v, PageWriter& w) {
-    w.empty_line();
-    w.print_program_name(QStringLiteral("NFL 97 Power Rankings"));
-    w.empty_line();
-    const Columns c = set_columns(w, QStringLiteral("A"), 22, 12, 22, {0, 3, 17});
-    headings(w, c, {QStringLiteral("Rnk"), QStringLiteral("Team"), QStringLiteral("Index")});
-    w.set_body_style();
+    const Columns c = table_top(w, true, QStringLiteral("NFL 97 Power Rankings"), QStringLiteral("A"), 22, 12, 22,
+                                {0, 3, 17}, {QStringLiteral("Rnk"), QStringLiteral("Team"), QStringLiteral("Index")});
     ruled_rows(w, c, v, {QStringLiteral("rank1grd"), QStringLiteral("rank2grd")}, {0, 1, 2}, 15);
     return w.end_page();
 }
 
 bool print_matchups(Season& s, Platform&, const ScreenView& v, PageWriter& w) {
     count_byes(s);
-    w.empty_line();
-    w.print_program_name(QStringLiteral("NFL Matchups"));
-    w.empty_line();
     const Columns c =
-        set_columns(w, QStringLiteral("A"), 62, 0, 66, {0, 14, 17, 20, 25, 29, 34, 38, 43, 47, 50, 54, 58, 62});
-    headings(w, c, {QStringLiteral("Team"), QStringLiteral("odds"), QStringLiteral("rnk"), QStringLiteral("field"),
-                    QStringLiteral("+500"), QStringLiteral("mar"), QStringLiteral("-500"), QStringLiteral("mar"),
-                    QStringLiteral("last4"), QStringLiteral("last"), QStringLiteral("grass"), QStringLiteral("turf"),
-                    QStringLiteral("home"), QStringLiteral("road")});
-    w.set_body_style();
+        table_top(w, true, QStringLiteral("NFL Matchups"), QStringLiteral("A"), 62, 0, 66,
+                  {0, 14, 17, 20, 25, 29, 34, 38, 43, 47, 50, 54, 58, 62},
+                  {QStringLiteral("Team"), QStringLiteral("odds"), QStringLiteral("rnk"), QStringLiteral("field"),
+                   QStringLiteral("+500"), QStringLiteral("mar"), QStringLiteral("-500"), QStringLiteral("mar"),
+                   QStringLiteral("last4"), QStringLiteral("last"), QStringLiteral("grass"), QStringLiteral("turf"),
+                   QStringLiteral("home"), QStringLiteral("road")});
     const int games = 15 - s.bye_count / 2;
     for (int g = 0; g < games; ++g) {
         const auto& rows = rows_of(v, matchup_grid_name(g));
@@ -187,12 +189,9 @@ bool print_matchups(Season& s, Platform&, const ScreenView& v, PageWriter& w) {
 }
 
 bool print_office_picks(Season&, Platform&, const ScreenView& v, PageWriter& w) {
-    w.empty_line();
-    w.print_program_name(QStringLiteral("NFL Office Pool Picks"));
-    w.empty_line();
-    const Columns c = set_columns(w, QStringLiteral("A"), 29, 12, 29, {0, 12, 17});
-    headings(w, c, {QStringLiteral("Favorite"), QStringLiteral("Pick"), QStringLiteral("Underdog")});
-    w.set_body_style();
+    const Columns c =
+        table_top(w, true, QStringLiteral("NFL Office Pool Picks"), QStringLiteral("A"), 29, 12, 29, {0, 12, 17},
+                  {QStringLiteral("Favorite"), QStringLiteral("Pick"), QStringLiteral("Underdog")});
     const auto& rows = rows_of(v, QStringLiteral("picks_grid"));
     ruled_rows(w, c, v, {QStringLiteral("picks_grid")}, {1, 2, 4}, int(rows.size()));
     w.empty_line();

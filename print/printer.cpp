@@ -1,5 +1,6 @@
 #include "print/printer.h"
 
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
 
@@ -33,13 +34,26 @@ private:
 std::unique_ptr<PageTarget> start_job_on(QPrinter& printer, std::unique_ptr<QPrinter> owned) {
     auto painter = std::make_unique<QPainter>();
     if (!painter->begin(&printer)) return nullptr;
-    const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
-    const double w = area.width() * 1440.0 / printer.logicalDpiX();
-    const double h = area.height() * 1440.0 / printer.logicalDpiY();
-    return std::make_unique<PrinterJob>(printer, std::move(painter), w, h, std::move(owned));
+    const QSizeF area = printable_twips(printer);
+    return std::make_unique<PrinterJob>(printer, std::move(painter), area.width(), area.height(), std::move(owned));
 }
 
 }  // namespace
+
+QString job_file_name(const QString& chosen, int n) {
+    if (n <= 1) return chosen;
+    const QFileInfo fi(chosen);
+    const QString suffix = fi.suffix().isEmpty() ? QString() : QLatin1Char('.') + fi.suffix();
+    const QString dir = fi.path() == QLatin1String(".") && !chosen.startsWith(QLatin1String("./"))
+                            ? QString()
+                            : fi.path() + QLatin1Char('/');
+    return dir + fi.completeBaseName() + QStringLiteral("-%1").arg(n) + suffix;
+}
+
+QSizeF printable_twips(const QPrinter& printer) {
+    const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
+    return {area.width() * 1440.0 / printer.logicalDpiX(), area.height() * 1440.0 / printer.logicalDpiY()};
+}
 
 bool RecordingPrinter::choose_printer() {
     ++dialogs;

@@ -6,6 +6,7 @@
 #include "print/page_target.h"
 
 #include <QPageLayout>
+#include <QSizeF>
 #include <QString>
 #include <deque>
 #include <memory>
@@ -39,6 +40,13 @@ struct RecordingPrinter : PrinterSeam {
 // A painter on a QPrinter for one job: a new sheet is the printer's new page, the end of
 // the job ends the painter. The page is the printer's printable area.
 std::unique_ptr<PageTarget> start_printer_job(QPrinter& printer);
+
+// The file of print job n (from 1) of a printing to file: the chosen file for the first,
+// NAME-n.SUFFIX for the later ones (a.pdf, a-2.pdf, a-3.pdf).
+QString job_file_name(const QString& chosen, int n);
+
+// The printable area of a printer, in twips.
+QSizeF printable_twips(const QPrinter& printer);
 
 // Prepares a QPrinter for PDF files: US Letter portrait, high resolution, and no margins
 // (a PDF sheet has no edge a printer cannot reach).

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -37,15 +36,7 @@ bool SystemPrinter::choose_printer() {
 
 std::unique_ptr<PageTarget> SystemPrinter::start_job(const QString& title) {
     ++jobs_;
-    if (!chosen_file_.isEmpty()) {
-        QString file = chosen_file_;
-        if (jobs_ > 1) {
-            const QFileInfo fi(chosen_file_);
-            const QString suffix = fi.suffix().isEmpty() ? QString() : QLatin1Char('.') + fi.suffix();
-            file = fi.path() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral("-%1").arg(jobs_) + suffix;
-        }
-        printer_->setOutputFileName(file);
-    }
+    if (!chosen_file_.isEmpty()) printer_->setOutputFileName(job_file_name(chosen_file_, jobs_));
     printer_->setDocName(title);
     return start_printer_job(*printer_);
 }
@@ -84,9 +75,8 @@ std::unique_ptr<PageTarget> OneDocumentPrinter::start_job(const QString&) {
         return nullptr;
     }
     ++jobs_;
-    const QRect area = printer_.pageLayout().paintRectPixels(printer_.resolution());
-    return std::make_unique<SharedPainterJob>(*painter_, printer_, area.width() * 1440.0 / printer_.logicalDpiX(),
-                                              area.height() * 1440.0 / printer_.logicalDpiY());
+    const QSizeF area = printable_twips(printer_);
+    return std::make_unique<SharedPainterJob>(*painter_, printer_, area.width(), area.height());
 }
 
 void OneDocumentPrinter::end() {

@@ -210,3 +210,11 @@ TEST(PageWriter, PdfJobPutsTextAtItsTwipsAndEmbedsLiberationFonts) {
     ASSERT_TRUE(f.waitForFinished(20000));
     EXPECT_TRUE(QString::fromUtf8(f.readAllStandardOutput()).contains(QStringLiteral("LiberationSerif")));
 }
+
+TEST(PageWriter, LaterJobsOfAPrintingToFileTakeNumberedNames) {
+    EXPECT_EQ(job_file_name(QStringLiteral("/tmp/w/print.pdf"), 1), QStringLiteral("/tmp/w/print.pdf"));
+    EXPECT_EQ(job_file_name(QStringLiteral("/tmp/w/print.pdf"), 2), QStringLiteral("/tmp/w/print-2.pdf"));
+    EXPECT_EQ(job_file_name(QStringLiteral("/tmp/w/week.10.pdf"), 3), QStringLiteral("/tmp/w/week.10-3.pdf"));
+    EXPECT_EQ(job_file_name(QStringLiteral("/tmp/w/print"), 2), QStringLiteral("/tmp/w/print-2"));
+    EXPECT_EQ(job_file_name(QStringLiteral("print.pdf"), 2), QStringLiteral("print-2.pdf"));
+}

@@ -117,6 +117,7 @@ TEST_F(PrintRun, PagesPrintInBoxOrderEachAfterItsScreen) {
     RecordingPrinter printer;
     std::vector<int> shown;
     auto show = [&](int n) {
+        EXPECT_TRUE(hp.pointer.busy);  // the hourglass while the pages print
         shown.push_back(n);
         return run_screen(s, p, n);
     };
