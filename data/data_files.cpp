@@ -1,5 +1,6 @@
 #include "data/data_files.h"
 
+#include "data/password.h"
 #include "data/record_codec.h"
 #include "data/reporters.h"
 
@@ -93,7 +94,7 @@ int write_pool_row(const Season& s, int row, RecordFile& pool) {
 }
 
 int write_user_records(const Season& s, int last_slot, RecordFile& user) {
-    if (const int e = write_tagged_record(user, 1, s.password)) return e;
+    if (const int e = write_tagged_record(user, 1, password_record(s.password))) return e;
     for (int slot = 0; slot <= last_slot; ++slot)
         if (const int e = write_text_record(user, user_record(slot), s.users[slot])) return e;
     return 0;
@@ -222,24 +223,45 @@ void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing) {
 
 // ---------------------------------------------------------------- save
 
+int open_changed_files(ChangedFiles& files, const std::function<QString(DataFile)>& path_of) {
+    for (DataFile f : kChangedDataFiles)
+        if (const int e = files[f].open(path_of(f), record_length(f), RecordFile::Mode::ReadWrite)) return e;
+    return 0;
+}
+
+int write_grid_files(const Season& s, ChangedFiles& files, GaugeSeam& gauge) {
+    for (int t = 1; t <= kTeams; ++t) {
+        if (const int e = write_grid_team(s, t, files[DataFile::Scores], files[DataFile::Odds], files[DataFile::Diffs]))
+            return e;
+        gauge.adv_gauge(1);
+    }
+    return 0;
+}
+
+int write_pick_files(const Season& s, ChangedFiles& files, GaugeSeam& gauge) {
+    const int n = player_count(s);
+    for (int pl = 0; pl <= std::min(n, kPlayerSlots - 1); ++pl) {
+        if (const int e = write_player_picks(s, pl, files[DataFile::Picks])) return e;
+        gauge.adv_gauge(1);
+    }
+    return 0;
+}
+
+void begin_saving(Season& s, Platform& p) {
+    if (p.pointer) p.pointer->set_busy(true);
+    p.gauge->saving_flag = true;
+    p.gauge->show_gauge();
+    // A password still in clear text (an older player file) is written hashed from now on.
+    harden_password(s);
+}
+
 bool save_data_files(Season& s, Platform& p) {
     GaugeSeam& gauge = *p.gauge;
-    if (p.pointer) p.pointer->set_busy(true);
-    gauge.saving_flag = true;
-    gauge.show_gauge();
+    begin_saving(s, p);
 
-    std::map<DataFile, RecordFile> files;
-    int err = 0;
-    for (DataFile f : kChangedDataFiles) {
-        err = files[f].open(data_file_path(s.app_path, f), record_length(f), RecordFile::Mode::ReadWrite);
-        if (err) break;
-    }
-    if (!err) {
-        for (int t = 1; t <= kTeams && !err; ++t) {
-            err = write_grid_team(s, t, files[DataFile::Scores], files[DataFile::Odds], files[DataFile::Diffs]);
-            if (!err) gauge.adv_gauge(1);
-        }
-    }
+    ChangedFiles files;
+    int err = open_changed_files(files, [&](DataFile f) { return data_file_path(s.app_path, f); });
+    if (!err) err = write_grid_files(s, files, gauge);
     const int n = player_count(s);
     if (!err) {
         err = write_user_records(s, n, files[DataFile::User]);
@@ -249,31 +271,51 @@ bool save_data_files(Season& s, Platform& p) {
         err = write_pool_row(s, r, files[DataFile::Pool]);
         if (!err) gauge.adv_gauge(1);
     }
-    for (int pl = 0; pl <= std::min(n, kPlayerSlots - 1) && !err; ++pl) {
-        err = write_player_picks(s, pl, files[DataFile::Picks]);
-        if (!err) gauge.adv_gauge(1);
-    }
-    // A failure is reported while the files are still open, then the save goes on with
-    // closing them. Closing writes what is still buffered and syncs each file; a failure
-    // there is the save's failure too when nothing failed before.
+    if (!err) err = write_pick_files(s, files, gauge);
+    err = end_save(p, err, {&files[DataFile::Scores], &files[DataFile::Odds], &files[DataFile::Diffs],
+                            &files[DataFile::Picks], &files[DataFile::User], &files[DataFile::Pool]});
+    return err == 0;
+}
+
+int end_save(Platform& p, int err, std::initializer_list<RecordFile*> files) {
     if (err && p.messages) report_file_error(*p.messages, err);
     int close_err = 0;
-    for (DataFile f : kChangedDataFiles) {
-        const int e = files[f].close();
+    for (RecordFile* f : files) {
+        const int e = f->close();
         if (!close_err) close_err = e;
     }
     if (!err && close_err) {
         err = close_err;
         if (p.messages) report_file_error(*p.messages, err);
     }
-
-    gauge.close_gauge();
-    gauge.saving_flag = false;
+    p.gauge->close_gauge();
+    p.gauge->saving_flag = false;
     if (p.pointer) p.pointer->set_busy(false);
-    return err == 0;
+    return err;
 }
 
 // ---------------------------------------------------------------- season tool
+
+int write_read_only_file(const Season& s, DataFile f, RecordFile& file) {
+    switch (f) {
+    case DataFile::Teams:
+        for (int n = 1; n <= kTeams; ++n)
+            if (const int e = write_text_record(file, n, s.teams[n])) return e;
+        return 0;
+    case DataFile::Where: case DataFile::Matchups: case DataFile::Days: {
+        const auto& grid = f == DataFile::Where ? s.where : f == DataFile::Matchups ? s.matchups : s.days;
+        for (int t = 1; t <= kTeams; ++t)
+            for (int w = 1; w <= kGameWeeks; ++w)
+                if (const int e = write_text_record(file, grid_record(t, w), grid(t, w))) return e;
+        return 0;
+    }
+    case DataFile::Options:
+        for (int i = 0; i < kOptions; ++i)
+            if (const int e = write_tagged_record(file, i + 1, s.options[i])) return e;
+        return 0;
+    default: return kErrBadFileName;  // a changed file: written by Save's own steps
+    }
+}
 
 int write_all_data_files(const Season& s, const QString& dir, QString* error) {
     std::map<DataFile, RecordFile> files;
@@ -284,28 +326,17 @@ int write_all_data_files(const Season& s, const QString& dir, QString* error) {
     for (DataFile f : kAllDataFiles)
         if (const int e = files[f].open(data_file_path(dir, f), record_length(f), RecordFile::Mode::ReadWrite))
             return failed(f, e);
-    for (int n = 1; n <= kTeams; ++n)
-        if (const int e = write_text_record(files[DataFile::Teams], n, s.teams[n])) return failed(DataFile::Teams, e);
-    for (int t = 1; t <= kTeams; ++t) {
+    for (DataFile f : kReadOnlyDataFiles)
+        if (const int e = write_read_only_file(s, f, files[f])) return failed(f, e);
+    for (int t = 1; t <= kTeams; ++t)
         if (const int e = write_grid_team(s, t, files[DataFile::Scores], files[DataFile::Odds], files[DataFile::Diffs]))
             return failed(DataFile::Odds, e);
-        for (int w = 1; w <= kGameWeeks; ++w) {
-            const auto k = grid_record(t, w);
-            if (const int e = write_text_record(files[DataFile::Where], k, s.where(t, w))) return failed(DataFile::Where, e);
-            if (const int e = write_text_record(files[DataFile::Matchups], k, s.matchups(t, w)))
-                return failed(DataFile::Matchups, e);
-            if (const int e = write_text_record(files[DataFile::Days], k, s.days(t, w))) return failed(DataFile::Days, e);
-        }
-    }
     const int n = player_count(s);
     if (const int e = write_user_records(s, n, files[DataFile::User])) return failed(DataFile::User, e);
     for (int r = 0; r < kPoolRows; ++r)
         if (const int e = write_pool_row(s, r, files[DataFile::Pool])) return failed(DataFile::Pool, e);
     for (int pl = 0; pl <= std::min(n, kPlayerSlots - 1); ++pl)
         if (const int e = write_player_picks(s, pl, files[DataFile::Picks])) return failed(DataFile::Picks, e);
-    for (int i = 0; i < kOptions; ++i)
-        if (const int e = write_tagged_record(files[DataFile::Options], i + 1, s.options[i]))
-            return failed(DataFile::Options, e);
     for (DataFile f : kAllDataFiles)
         if (const int e = files[f].close()) return failed(f, e);
     return 0;

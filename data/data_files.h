@@ -8,6 +8,9 @@
 #include "platform/seams.h"
 
 #include <array>
+#include <functional>
+#include <initializer_list>
+#include <map>
 
 namespace o97 {
 
@@ -17,10 +20,18 @@ namespace o97 {
 void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing = true);
 
 // File / Save: writes scores.dat, odds.dat, diffs.dat, picks.dat, user.dat and pool.dat in
-// s.app_path with the hourglass, the saving flag and the gauge. A failure is reported by
+// s.app_path with the hourglass, the saving flag and the gauge. A clear-text password
+// record is replaced by its hashed form first. A failure is reported by
 // report_file_error and ends the save; records already written stay written. Returns
 // true when every record was written.
 bool save_data_files(Season& s, Platform& p);
+
+// The end of a save that writes record files (the pick save): reports err, when not 0,
+// while the files are still open; closes them (a failure of a close, which writes what is
+// buffered and syncs, is the save's failure when nothing failed before, and is reported
+// too); takes the gauge down, lowers the saving flag and gives back the normal pointer.
+// Returns the save's failure, 0 when all was written.
+int end_save(Platform& p, int err, std::initializer_list<RecordFile*> files);
 
 // --- file names and record lengths ---
 enum class DataFile { Teams, Scores, Odds, Diffs, Where, Matchups, Days, Picks, User, Options, Pool };
@@ -32,6 +43,9 @@ constexpr std::array<DataFile, kDataFileCount> kAllDataFiles = {
 // The six files that Save, the backup and the pick save write, in the order they open them.
 constexpr std::array<DataFile, 6> kChangedDataFiles = {DataFile::Scores, DataFile::Odds, DataFile::Diffs,
                                                        DataFile::Picks, DataFile::User, DataFile::Pool};
+// The five files that only the season's data brings, never changed by the program.
+constexpr std::array<DataFile, 5> kReadOnlyDataFiles = {DataFile::Teams, DataFile::Where, DataFile::Matchups,
+                                                        DataFile::Days, DataFile::Options};
 const char* data_file_name(DataFile f);  // "teams.dat", ...
 int record_length(DataFile f);           // 18, 2, 10, 10, 10, 20, 10, 3, 25, 8, 50
 // dir joined with the file name; an empty dir gives an empty path, which no record file
@@ -57,10 +71,27 @@ int write_pick_record(RecordFile& f, std::int64_t k, const PickCell& c);
 int write_grid_team(const Season& s, int team, RecordFile& scores, RecordFile& odds, RecordFile& diffs);
 // Row r of pool (records 6r+1..6r+6).
 int write_pool_row(const Season& s, int row, RecordFile& pool);
-// The password to record 1, then player slots 0..last_slot to records 2..last_slot+2.
+// The password to record 1 (a clear-text one hashed, see password_record), then player
+// slots 0..last_slot to records 2..last_slot+2.
 int write_user_records(const Season& s, int last_slot, RecordFile& user);
 // The 399 pick records of player slot p.
 int write_player_picks(const Season& s, int player, RecordFile& picks);
+
+// --- the steps that Save and the backup share ---
+// Hourglass, saving flag and gauge up, and a clear-text password hashed (the start of Save
+// and the backup; end_save is their end).
+void begin_saving(Season& s, Platform& p);
+using ChangedFiles = std::map<DataFile, RecordFile>;
+// Opens the six changed files in their order, at path_of(file): 0 or the first failure.
+int open_changed_files(ChangedFiles& files, const std::function<QString(DataFile)>& path_of);
+// Teams 1..30 into scores.dat, odds.dat and diffs.dat, a gauge step after each team.
+int write_grid_files(const Season& s, ChangedFiles& files, GaugeSeam& gauge);
+// The pick records of players 0..n (at most 127), a gauge step after each player.
+int write_pick_files(const Season& s, ChangedFiles& files, GaugeSeam& gauge);
+
+// One of the five read-only files (kReadOnlyDataFiles) from the season's tables: 0 or a
+// file-error number.
+int write_read_only_file(const Season& s, DataFile f, RecordFile& file);
 
 // Writes all eleven files of s into dir (the season tool): the five read-only files too,
 // user.dat and picks.dat up to the player count as Save writes them. 0 or a file-error

@@ -40,6 +40,8 @@ void set_grid_defaults(Season& s) {
         s.days(t, kGameWeeks + 1) = QString();
     }
     for (auto& u : s.users) u = kEof;
+    // A player file without a password record (missing, or empty) means no password.
+    s.password = TaggedValue::text(kNoPassword);
     const PickCell blank{QChar(' '), QChar(' '), QChar(' ')};
     for (auto& player : s.picks)
         for (auto& field : player)

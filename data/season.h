@@ -104,6 +104,8 @@ struct Season {
     bool poolman_lockscores = false;  // "Scores Screen Locked" (PoolMan_lockscores) ticked
     bool poolman_lockentryscreen = false;  // "Entry Screen Locked " (PoolMan_lockentryscreen) ticked
     bool batch_entry = false;         // "Batch Entry Mode" (BatchEntry_chk) ticked
+    int poolman_setday = -1;          // position of the deadline list's choice, -1 none (PoolMan_setday)
+    bool password_change = false;     // the password panel was opened to change the password
     std::int16_t paid_count = 0;  // paid entries of the selected week, set by get_paid
     std::array<int, 4> pool_columns{0, 1, 2, 3};
     int grid_row_height = 225;  // twips
@@ -121,7 +123,7 @@ struct Season {
 };
 
 // The grid and table defaults (grids for weeks 1..17, column 18, "eof" in all player
-// slots, pick cells blank) and the constants and fixed tables.
+// slots, the password "none", pick cells blank) and the constants and fixed tables.
 void set_grid_defaults(Season& s);
 void set_constants(Season& s);  // margin_factors, week_weights, week_dates, team_fields surfaces
 

@@ -6,6 +6,7 @@
 #include "handicap/rankings.h"
 #include "handicap/spread.h"
 #include "handicap/standings.h"
+#include "pool/manager.h"
 #include "pool/monday.h"
 #include "pool/season_screen.h"
 #include "pool/week_screen.h"
@@ -99,6 +100,9 @@ void week_first_run(Season& s) {
 void select_week(Season& s, int index) {
     s.week_text = selector_text(index);
     s.cur_week = index;
+    // The entry lock is lifted while the new week's deadline is ahead (before the week
+    // tables, so that damaged data does not keep a lock the deadline lifts).
+    lift_entry_lock_for_deadline(s);
     // The pick-entry flags follow the new week even when damaged data stops the rebuild.
     struct AfterRebuild {
         Season& s;

@@ -46,7 +46,8 @@ bool choose_matchup(Season& s, const ScreenView& mv, int g);
 // clears the first-run mark, rebuilds the week tables, clears entering_picks.
 void week_first_run(Season& s);
 
-// A later run: sets week_text and cur_week to index, rebuilds the week tables, clears
+// A later run: sets week_text and cur_week to index, unticks the pool manager's entry lock
+// box while the week's deadline is ahead, rebuilds the week tables, clears
 // entering_picks, sets reset_entry. Re-running the current screen is the caller's
 // (run_screen(s, p, s.cur_screen) when cur_screen is not -1).
 void select_week(Season& s, int index);

@@ -1,5 +1,9 @@
 #include "platform/seams.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
+
 #include <chrono>
 
 namespace o97 {
@@ -50,5 +54,50 @@ void GaugeSeam::close_gauge() {
 
 void GaugeSeam::set_text(const QString& t) { text_ = t; on_change(); }
 void GaugeSeam::set_value(int v) { value_ = v; on_change(); }
+
+namespace {
+
+// 0 when root is a directory whose entries can be listed; 68 when it is gone (the medium
+// was taken out or never put in), 54 when it cannot be read.
+int list_check(const QString& root) {
+    const QFileInfo fi(root);
+    if (!fi.exists()) return 68;
+    if (!fi.isDir() || !fi.isReadable() || !QDir(root).isReadable()) return 54;
+    return 0;
+}
+
+bool removable_mount(const QString& root) {
+    return root.startsWith(QLatin1String("/media/")) || root.startsWith(QLatin1String("/run/media/")) ||
+           root.startsWith(QLatin1String("/mnt/"));
+}
+
+}  // namespace
+
+std::vector<Volume> SystemVolumes::volumes() {
+    std::vector<Volume> removable;
+    for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
+        if (!v.isValid() || v.isReadOnly() || !removable_mount(v.rootPath())) continue;
+        if (!QFileInfo(v.rootPath()).isWritable()) continue;
+        const QString label = v.displayName().isEmpty() ? v.rootPath() : v.displayName();
+        removable.push_back({label + QStringLiteral(" (") + v.rootPath() + QStringLiteral(")"), v.rootPath()});
+    }
+    std::vector<Volume> out = removable;
+    const QString home = QDir::homePath();
+    if (QFileInfo(home).isWritable()) out.push_back({QStringLiteral("Home (") + home + QStringLiteral(")"), home});
+    out.push_back({QStringLiteral("Root (/)"), QStringLiteral("/")});
+    return out;
+}
+
+int SystemVolumes::open_volume(const Volume& v) {
+    const QStorageInfo info(v.root);
+    if (info.isValid() && !info.isReady()) return 71;
+    return list_check(v.root);
+}
+
+int ScriptedVolumes::open_volume(const Volume& v) {
+    for (const auto& [root, code] : failures)
+        if (root == v.root) return code;
+    return list_check(v.root);
+}
 
 }  // namespace o97

@@ -135,6 +135,37 @@ private:
     bool visible_ = false;
 };
 
+// The volumes a backup can be written to (the drive list of the backup panel): mounted
+// file systems the user can write to, removable media first, then the home directory
+// and the root.
+struct Volume {
+    QString name;  // what the drive list shows
+    QString root;  // the directory the volume's tree starts at
+};
+
+struct VolumeSeam {
+    virtual ~VolumeSeam() = default;
+    virtual std::vector<Volume> volumes() = 0;
+    // 0 when the volume's directories can be listed, else a file-error number (68 or 71:
+    // no medium; others: any other failure).
+    virtual int open_volume(const Volume& v) = 0;
+};
+
+// The system's mounted volumes (QStorageInfo).
+struct SystemVolumes : VolumeSeam {
+    std::vector<Volume> volumes() override;
+    int open_volume(const Volume& v) override;
+};
+
+// For tests: a fixed list; a volume whose root is in failures fails with that number,
+// any other one opens when its root is a directory.
+struct ScriptedVolumes : VolumeSeam {
+    std::vector<Volume> list;
+    std::vector<std::pair<QString, int>> failures;
+    std::vector<Volume> volumes() override { return list; }
+    int open_volume(const Volume& v) override;
+};
+
 struct Platform {
     MessageSeam* messages = nullptr;
     ClockSeam* clock = nullptr;
@@ -142,6 +173,7 @@ struct Platform {
     DepthSeam* depth = nullptr;
     PointerSeam* pointer = nullptr;
     GaugeSeam* gauge = nullptr;
+    VolumeSeam* volumes = nullptr;
 };
 
 // A platform for tools and tests: scripted messages, a fixed clock, a fixed seed,
@@ -153,7 +185,8 @@ struct HeadlessPlatform {
     FixedDepth depth;
     NullPointer pointer;
     GaugeSeam gauge;
-    Platform platform() { return {&messages, &clock, &random, &depth, &pointer, &gauge}; }
+    ScriptedVolumes volumes;
+    Platform platform() { return {&messages, &clock, &random, &depth, &pointer, &gauge, &volumes}; }
 };
 
 }  // namespace o97

@@ -3,7 +3,7 @@
 # Idempotent: packages already installed are skipped.
 set -euo pipefail
 pkgs=(cmake g++ make pkg-config qt6-base-dev libxkbcommon-dev libgtest-dev libgmock-dev
-      libbenchmark-dev fonts-liberation fontconfig xvfb xauth x11-apps imagemagick poppler-utils)
+      libbenchmark-dev libsodium-dev fonts-liberation fontconfig xvfb xauth x11-apps imagemagick poppler-utils)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

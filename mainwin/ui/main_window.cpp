@@ -172,6 +172,8 @@ MainWindow::MainWindow(Season& s, Platform& p, const std::map<int, PanelFactory>
 
     build_panels(panels);
     build_menus();
+    // The pool manager's panel opens itself, through its password check.
+    if (ScreenPanel* m = panel(11); m && m->runs_itself()) manager_opener_ = [m] { m->open(); };
     update_button_availability();
 
     setFixedSize(client_->width(), client_->height() + menuBar()->sizeHint().height());
@@ -280,6 +282,7 @@ void MainWindow::build_panels(const std::map<int, PanelFactory>& panels) {
 }
 
 bool MainWindow::screen_available(int n) const {
+    if (const ScreenPanel* pn = panel(n); pn && pn->runs_itself()) return true;
     if (!screen_proc(n) || !panel(n)) return false;
     if (n == 11 && !manager_opener_) return false;
     return true;
@@ -336,6 +339,12 @@ MainWindow::ToolButton* MainWindow::button_for(int screen) {
 void MainWindow::set_week_selector_enabled(bool on) { week_->setEnabled(on); }
 
 void MainWindow::focus_week_selector() { week_->setFocus(Qt::OtherFocusReason); }
+
+void MainWindow::switch_to(int next, const std::optional<QString>& final_msg) {
+    if (final_msg) final_msg_->setText(*final_msg);
+    show_screen(next, s_.cur_screen);
+    s_.cur_screen = next;
+}
 
 void MainWindow::centre_office_panel() {
     office_->move(twips((kWindowWidthTwips + 350 - kOfficeWidth) / 2), twips(kOfficeTop));
@@ -468,6 +477,13 @@ void MainWindow::present(int n, const ScreenView& v) {
 }
 
 ScreenView MainWindow::run_screen_in_window(int n) {
+    // An entry screen runs its own procedure, switcher included (switch_to).
+    if (ScreenPanel* pn = panel(n); pn && pn->runs_itself()) {
+        pn->run();
+        ScreenView v;
+        v.screen = s_.cur_screen;
+        return v;
+    }
     if (!screen_proc(n) || !panel(n)) return ScreenView::message(QString());
     // The team schedules open over the matchups without the switcher (the matchups button
     // stays lit); every other screen enters through it.

@@ -72,6 +72,7 @@ public:
     void show_screen_proc(int n) override { run_screen_in_window(n); }
     void set_week_selector_enabled(bool on) override;
     void focus_week_selector() override;
+    void switch_to(int next, const std::optional<QString>& final_msg) override;
     int window_width_twips() const override { return kWindowWidthTwips; }
 
 protected:

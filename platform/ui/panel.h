@@ -8,6 +8,7 @@
 
 #include <QFrame>
 #include <functional>
+#include <optional>
 
 namespace o97 {
 
@@ -22,6 +23,13 @@ struct ScreenHost {
     // Gives the keyboard focus to the week selector (an entry screen that refuses a box).
     virtual void focus_week_selector() {}
     virtual int window_width_twips() const = 0;  // for centring: (width + 525 - panel) / 2
+    // The switcher alone, for a screen that runs its own procedure: leaves cur_screen for
+    // screen next (-1: no screen, with final_msg, when given, in FinalMsg_lbl) and makes
+    // next current. No procedure runs and no panel is shown.
+    virtual void switch_to(int next, const std::optional<QString>& final_msg) {
+        (void)next;
+        (void)final_msg;
+    }
 };
 
 class ScreenPanel : public QFrame {
@@ -34,6 +42,12 @@ public:
     // Sets every cell, label and colour from v and sizes the panel; the main window then
     // centres and shows it.
     virtual void fill(const ScreenView& v) = 0;
+    // An entry screen that takes keys and clicks runs its own procedure (run) in place of
+    // a screen procedure of the session, and shows itself.
+    virtual bool runs_itself() const { return false; }
+    virtual void run() {}
+    // What its toolbar button does (the pool manager opens through its password check).
+    virtual void open() { run(); }
 
 protected:
     ScreenHost& host_;

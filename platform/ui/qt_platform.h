@@ -60,7 +60,8 @@ struct QtPlatform {
     QtDepth depth;
     QtPointer pointer;
     GaugeWindow gauge{&pointer};
-    Platform platform() { return {&messages, &clock, &random, &depth, &pointer, &gauge}; }
+    SystemVolumes volumes;
+    Platform platform() { return {&messages, &clock, &random, &depth, &pointer, &gauge, &volumes}; }
 };
 
 }  // namespace o97

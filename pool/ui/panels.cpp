@@ -2,6 +2,8 @@
 
 #include "pool/monday.h"
 #include "pool/season_screen.h"
+#include "pool/manager.h"
+#include "pool/ui/manager_panel.h"
 #include "pool/ui/monday_panel.h"
 #include "pool/ui/season_panel.h"
 #include "pool/ui/week_panel.h"
@@ -13,5 +15,6 @@ void add_pool_panels(std::map<int, PanelFactory>& panels) {
     panels[kWeekScreen] = [](ScreenHost& h, QWidget* parent) -> ScreenPanel* { return new WeekPanel(h, parent); };
     panels[kMondayScreen] = [](ScreenHost& h, QWidget* parent) -> ScreenPanel* { return new MondayPanel(h, parent); };
     panels[kSeasonScreen] = [](ScreenHost& h, QWidget* parent) -> ScreenPanel* { return new SeasonPanel(h, parent); };
+    panels[kManagerScreen] = [](ScreenHost& h, QWidget* parent) -> ScreenPanel* { return new ManagerPanel(h, parent); };
 }
 }  // namespace o97

@@ -61,7 +61,7 @@ TEST(DamagedFiles, LoadKeepsDefaultsWhereRecordsCannotBeRead) {
              EXPECT_EQ(s.where(5, 5), "b");
              EXPECT_EQ(s.days(5, 5), "sun");
              EXPECT_EQ(s.teams[1], "");
-             EXPECT_EQ(s.password, TaggedValue());
+             EXPECT_EQ(s.password, TaggedValue::text("none"));  // no password record: no password
              EXPECT_EQ(player_count(s), 0);
          }},
         {"unknown tags and a text count past the record",

@@ -1,4 +1,5 @@
 #include "data/data_files.h"
+#include "data/password.h"
 #include "data/record_file.h"
 #include "data_fixture.h"
 
@@ -71,7 +72,8 @@ struct SaveFixture {
                 s.diffs(t, w) = TaggedValue::dbl(-t);
             }
         for (auto& row : s.pool) row[1] = TaggedValue::text("Tuesday");
-        s.password = TaggedValue::text("secret");
+        // Hashed here once, so that every save of a copy writes the same record 1.
+        s.password = TaggedValue::text(hash_password("secret"));
         s.users[0] = "Zed";
         s.users[1] = "Yve";
         s.users[2] = "Xan";

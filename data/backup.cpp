@@ -1,0 +1,72 @@
+#include "data/backup.h"
+
+#include "data/data_files.h"
+#include "data/reporters.h"
+
+#include <QFileInfo>
+#include <sys/stat.h>
+
+namespace o97 {
+
+bool same_directory(const QString& a, const QString& b) {
+    const QFileInfo fa(a), fb(b);
+    if (!fa.exists() || !fb.exists()) return false;
+    if (fa.canonicalFilePath() == fb.canonicalFilePath()) return true;
+    struct stat sa {}, sb {};
+    if (::stat(QFile::encodeName(fa.absoluteFilePath()).constData(), &sa) != 0) return false;
+    if (::stat(QFile::encodeName(fb.absoluteFilePath()).constData(), &sb) != 0) return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+QString backup_file_path(const QString& dir, const char* name) {
+    QString d = dir;
+    while (d.endsWith(QLatin1Char('/'))) d.chop(1);
+    return d + QLatin1Char('/') + QLatin1String(name);
+}
+
+QString backup_refusal(const Season& s, const QString& dir) {
+    if (!same_directory(dir, s.app_path)) return QString();
+    return QStringLiteral("Don't save backups to ") + s.app_path + QStringLiteral(".  Use a different path.");
+}
+
+BackupResult run_backup(Season& s, Platform& p, const QString& dir) {
+    const QString refusal = backup_refusal(s, dir);
+    if (!refusal.isEmpty()) {
+        p.messages->ask(refusal, Buttons::OK, Icon::None, kDefaultTitle);
+        return BackupResult::Refused;
+    }
+    GaugeSeam& gauge = *p.gauge;
+    begin_saving(s, p);
+
+    ChangedFiles files;
+    int err = open_changed_files(files, [&](DataFile f) { return backup_file_path(dir, data_file_name(f)); });
+    if (!err) err = write_grid_files(s, files, gauge);
+    if (!err) {
+        // Every slot, names and "eof" alike: a longer list left on the disk by an older
+        // backup is overwritten whole.
+        err = write_user_records(s, kPlayerSlots - 1, files[DataFile::User]);
+        if (!err) gauge.adv_gauge(1);
+    }
+    for (int r = 0; r < kPoolRows && !err; ++r)
+        for (int f = 0; f < kPoolFields && !err; ++f) {
+            err = write_tagged_record(files[DataFile::Pool], pool_record(r, f), s.pool[r][f]);
+            if (!err) gauge.adv_gauge(1);
+        }
+    if (!err) err = write_pick_files(s, files, gauge);
+    // The season's five read-only files go where the directory lacks them, so that the
+    // backup also opens as a season by itself; files already there are left alone.
+    for (DataFile f : kReadOnlyDataFiles) {
+        if (err) break;
+        const QString path = backup_file_path(dir, data_file_name(f));
+        if (QFileInfo::exists(path)) continue;
+        err = files[f].open(path, record_length(f), RecordFile::Mode::ReadWrite);
+        if (!err) err = write_read_only_file(s, f, files[f]);
+    }
+    err = end_save(p, err,
+                   {&files[DataFile::Scores], &files[DataFile::Odds], &files[DataFile::Diffs], &files[DataFile::Picks],
+                    &files[DataFile::User], &files[DataFile::Pool], &files[DataFile::Teams], &files[DataFile::Where],
+                    &files[DataFile::Matchups], &files[DataFile::Days], &files[DataFile::Options]});
+    return err ? BackupResult::Failed : BackupResult::Done;
+}
+
+}  // namespace o97

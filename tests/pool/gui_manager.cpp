@@ -1,0 +1,247 @@
+// The Manage the Pool screen in the main window (offscreen): the toolbar button through
+// the password panel, the keys and clicks the panel forwards, the week selector's re-run,
+// the pop-up panels and the accessible names of every control.
+
+#include "support_pool.h"
+
+#include "common/ui/window.h"
+
+#include "data/password.h"
+#include "mainwin/ui/main_window.h"
+#include "pool/manager.h"
+#include "pool/players.h"
+#include "pool/ui/manager_panel.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+using namespace o97;
+
+namespace {
+
+struct Window : testing_support::WindowFixture {
+    QTemporaryDir app;
+    explicit Window(const QString& password = QStringLiteral("none")) {
+        s.app_path = app.path();
+        hp.clock.date = QDate(1997, 7, 1);
+        for (const char* n : {"Ann", "Bob"}) poolfix::add_player(s, n);
+        poolfix::Entry e;
+        e.paid = false;
+        poolfix::enter(s, 0, 4, e);
+        poolfix::enter(s, 1, 2, e);
+        set_password(s, password);
+        open();
+    }
+    ManagerPanel* panel() const { return dynamic_cast<ManagerPanel*>(w->panel(kManagerScreen)); }
+    template <typename T>
+    T* find(const char* name) const {
+        T* x = w->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(x, nullptr) << name;
+        return x;
+    }
+    void click(QWidget* wd) {
+        const QPointF at(wd->width() / 2.0, wd->height() / 2.0);
+        QMouseEvent press(QEvent::MouseButtonPress, at, wd->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, wd->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(wd, &press);
+        QApplication::sendEvent(wd, &release);
+    }
+    void key(QWidget* wd, int k, const QString& text = QString()) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
+        QApplication::sendEvent(wd, &press);
+    }
+    void type(QWidget* wd, const QString& text) {
+        for (QChar c : text) key(wd, Qt::Key_unknown, QString(c));
+    }
+    QStringList messages() const {
+        QStringList t;
+        for (const auto& m : hp.messages.shown) t << m.text;
+        return t;
+    }
+};
+
+}  // namespace
+
+TEST(ManagerPanel, ToolbarButtonLogsInThroughThePasswordPanel) {
+    Window win(QStringLiteral("pw"));
+    QWidget* pnl = win.find<QWidget>("password_pnl");
+    EXPECT_FALSE(pnl->isVisible());
+    win.click(win.find<QWidget>("manager_sel"));
+    ASSERT_TRUE(pnl->isVisible());
+    EXPECT_EQ(win.find<QLabel>("password_caption")->text(), QString(63, ' ') + "Enter Your Password");
+    auto* box = win.find<QLineEdit>("password_txt");
+    EXPECT_EQ(box->text(), " ");
+    EXPECT_EQ(box->selectedText(), " ");
+    EXPECT_EQ(box->maxLength(), 8);
+
+    // A wrong password by the Enter key: the panel closes, nothing else happens.
+    win.type(box, "Pw");
+    EXPECT_EQ(box->text(), "Pw");
+    EXPECT_EQ(box->echoMode(), QLineEdit::Password);
+    win.key(box, Qt::Key_Return);
+    EXPECT_FALSE(pnl->isVisible());
+    EXPECT_FALSE(win.panel()->isVisible());
+    EXPECT_TRUE(win.hp.messages.shown.empty());
+    EXPECT_EQ(win.s.cur_screen, -1);
+
+    // The right one by the button.
+    win.click(win.find<QWidget>("manager_sel"));
+    win.type(box, "pw");
+    win.click(win.find<QWidget>("passwordenter_btn"));
+    EXPECT_FALSE(pnl->isVisible());
+    EXPECT_TRUE(win.panel()->isVisible());
+    EXPECT_EQ(win.s.cur_screen, kManagerScreen);
+    EXPECT_TRUE(win.find<QWidget>("manager_hlt")->isVisible());
+    auto* scores = win.find<QCheckBox>("PoolMan_lockscores");
+    EXPECT_TRUE(scores->isChecked());
+    EXPECT_TRUE(scores->isEnabled());
+
+    // The "Enter" button's second handler: Escape on it applies the locks and closes.
+    win.click(win.find<QWidget>("SSCommand1"));
+    ASSERT_TRUE(pnl->isVisible());
+    EXPECT_EQ(box->text(), "    ");
+    win.key(win.find<QWidget>("passwordenter_btn"), Qt::Key_Escape);
+    EXPECT_FALSE(pnl->isVisible());
+}
+
+TEST(ManagerPanel, WeekSelectorRerunsTheScreen) {
+    Window win;
+    win.click(win.find<QWidget>("manager_sel"));  // no password: straight to the screen
+    ASSERT_TRUE(win.panel()->isVisible());
+    auto* paid = win.find<QComboBox>("PoolMan_entrypaid");
+    auto* lockscores = win.find<QCheckBox>("PoolMan_lockscores");
+    EXPECT_FALSE(lockscores->isEnabled());
+    win.w->week_selected(4);
+    EXPECT_TRUE(win.panel()->isVisible());
+    ASSERT_EQ(paid->count(), 1);
+    EXPECT_EQ(paid->itemText(0), "Ann");
+    EXPECT_EQ(paid->currentText(), "Unpaid entries");
+    win.w->week_selected(2);
+    EXPECT_EQ(paid->itemText(0), "Bob");
+    win.w->week_selected(0);
+    EXPECT_EQ(paid->count(), 0);
+    EXPECT_EQ(paid->currentText(), "No unpaid entries");
+    EXPECT_EQ(win.find<QComboBox>("PoolMan_setday")->currentText(), "Friday");
+    EXPECT_EQ(win.find<QLineEdit>("entryfee_txt")->text(), "5");
+}
+
+TEST(ManagerPanel, ListsFeeAndPopUpPanels) {
+    Window win;
+    win.w->week_selected(4);
+    win.click(win.find<QWidget>("manager_sel"));
+
+    // Choosing in the paid list, renaming by the Enter key in the name list.
+    auto* paid = win.find<QComboBox>("PoolMan_entrypaid");
+    emit paid->activated(0);
+    EXPECT_EQ(win.messages().back(), "Mark Ann's entry paid?");
+    EXPECT_EQ(paid->currentText(), "No unpaid entries");
+    auto* names = win.find<QComboBox>("PoolMan_changename");
+    emit names->activated(names->findText("Bob"));
+    EXPECT_EQ(names->currentText(), "Bob");
+    names->lineEdit()->setText("Rob");
+    win.key(names->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(win.messages().back(), "Change Bob to Rob?");
+    EXPECT_EQ(win.s.users[1], "Rob");
+    EXPECT_EQ(names->currentText(), "Change a name");
+    EXPECT_NE(names->findText("Rob"), -1);
+
+    // Typing a letter into the fee box.
+    auto* fee = win.find<QLineEdit>("entryfee_txt");
+    fee->selectAll();
+    win.type(fee, "x");
+    EXPECT_EQ(win.messages().back(), "Numbers only, please!");
+    EXPECT_EQ(fee->selectedText(), "x");
+    fee->selectAll();
+    win.type(fee, "8");
+    win.key(fee, Qt::Key_Return);
+    EXPECT_EQ(win.s.pool[4][pool_cell::fee], TaggedValue::dbl(8));
+
+    // The print menu.
+    win.click(win.find<QWidget>("SSCommand4"));
+    auto* menu = win.find<QWidget>("PoolPrint");
+    EXPECT_TRUE(menu->isVisible());
+    win.click(win.find<QWidget>("poolprint_btn"));
+    EXPECT_EQ(win.messages().back(), "No Items Selected!");
+    win.click(win.find<QWidget>("poolprintcncl_btn"));
+    EXPECT_FALSE(menu->isVisible());
+
+    // The backup panel opens on the program's directory.
+    win.hp.volumes.list = {{"Root (/)", "/"}};
+    win.click(win.find<QWidget>("SSCommand2"));
+    EXPECT_TRUE(win.find<QWidget>("backup_pnl")->isVisible());
+    EXPECT_EQ(win.find<QLabel>("backup_info")->text(), win.app.path());
+    EXPECT_EQ(win.find<QComboBox>("Drive1")->currentText(), "Root (/)");
+    win.click(win.find<QWidget>("backup_btn(1)"));
+    EXPECT_FALSE(win.find<QWidget>("backup_pnl")->isVisible());
+}
+
+TEST(ManagerPanel, EveryControlHasAnAccessibleName) {
+    Window win;
+    win.click(win.find<QWidget>("manager_sel"));
+    QList<QWidget*> controls;
+    for (QWidget* root : {static_cast<QWidget*>(win.panel()), win.panel()->password_panel()})
+        for (QWidget* c : root->findChildren<QWidget*>())
+            if (qobject_cast<QAbstractButton*>(c) || qobject_cast<QComboBox*>(c) || qobject_cast<QTreeView*>(c) ||
+                (qobject_cast<QLineEdit*>(c) && !qobject_cast<QComboBox*>(c->parentWidget())) ||
+                c->objectName() == "backup_info")
+                controls << c;
+    EXPECT_GE(controls.size(), 20);
+    for (QWidget* c : controls) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
+        ASSERT_NE(a, nullptr);
+        EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty()) << c->objectName().toStdString();
+    }
+}
+
+TEST(ManagerPanel, LeavingAFeeThatIsNoNumberPutsTheFocusBack) {
+    Window win;
+    win.w->activateWindow();
+    for (int i = 0; i < 50 && !win.w->isActiveWindow(); ++i) QApplication::processEvents();
+    ASSERT_TRUE(win.w->isActiveWindow());
+    win.click(win.find<QWidget>("manager_sel"));
+    auto* fee = win.find<QLineEdit>("entryfee_txt");
+    fee->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(fee->hasFocus());
+    fee->selectAll();
+    win.type(fee, "z");
+    EXPECT_EQ(win.messages(), QStringList{"Numbers only, please!"});
+    auto* day = win.find<QWidget>("PoolMan_setday");
+    day->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(win.messages(), (QStringList{"Numbers only, please!", "Numbers only, please!"}));
+    EXPECT_TRUE(fee->hasFocus());
+    EXPECT_EQ(fee->selectedText(), "z");
+    // A number leaves quietly.
+    fee->selectAll();
+    win.type(fee, "6");
+    day->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(day->hasFocus());
+    EXPECT_EQ(win.messages().size(), 2);
+    EXPECT_EQ(win.s.pool[win.s.cur_week][pool_cell::fee], TaggedValue::dbl(6));
+}
+
+TEST(ManagerPanel, ANameBeingTypedSurvivesOtherChanges) {
+    Window win;
+    win.click(win.find<QWidget>("manager_sel"));
+    auto* names = win.find<QComboBox>("PoolMan_changename");
+    names->lineEdit()->selectAll();
+    win.type(names->lineEdit(), "Newname");
+    win.click(win.find<QWidget>("PoolMan_lockentryscreen"));  // any redraw of the screen
+    auto* fee = win.find<QLineEdit>("entryfee_txt");
+    fee->selectAll();
+    win.type(fee, "4");
+    EXPECT_EQ(names->currentText(), "Newname");
+}
