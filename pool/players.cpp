@@ -118,6 +118,11 @@ WeekPickRows pick_rows(const Season& s, int gw) {
         if (!out.monday && s.days(game.home, gw) == QLatin1String("mon")) out.monday = game;
         else out.rows.push_back(game);
     }
+    if (!out.monday && !out.rows.empty()) {
+        out.monday = out.rows.back();
+        out.rows.pop_back();
+        out.last_game_tiebreak = true;
+    }
     return out;
 }
 

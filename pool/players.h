@@ -97,6 +97,9 @@ QString picks_due_text(const Season& s, int w);
 struct WeekPickRows {
     std::vector<Game> rows;        // the pick rows in home-team order, Monday game left out
     std::optional<Game> monday;    // the first game whose home team plays on "mon"
+    // A week none of whose games is on a Monday: its last game is the tiebreaker game in
+    // monday's place, so that the other games fit the 14 pick rows.
+    bool last_game_tiebreak = false;
 };
 // The games of game week gw (1..18), at most 15 - bye_count/2 of them as the screens walk
 // them, split into the Monday-night game and the pick rows. bye_count must be current

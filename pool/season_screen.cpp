@@ -27,18 +27,22 @@ QString signed_text(double v) { return (v >= 0 ? QStringLiteral("+") : QString()
 
 std::optional<MondayResult> monday_result(const Season& s) {
     const int gw = s.cur_week + 1;
-    for (int t = 1; t <= kTeams; ++t) {
-        if (s.days(t, gw) != QLatin1String("mon")) continue;
-        const auto opp = find_team(s, s.matchups(t, gw));
+    auto result_of = [&](int home) -> std::optional<MondayResult> {
+        const auto opp = find_team(s, s.matchups(home, gw));
         if (!opp) return std::nullopt;
         MondayResult r;
-        r.home = t;
+        r.home = home;
         r.opponent = *opp;
-        const double a = s.scores(t, gw), b = s.scores(*opp, gw);
+        const double a = s.scores(home, gw), b = s.scores(*opp, gw);
         r.total = a + b;
         r.margin = std::abs(a - b);
         return r;
-    }
+    };
+    for (int t = 1; t <= kTeams; ++t)
+        if (s.days(t, gw) == QLatin1String("mon")) return result_of(t);
+    // A week without a Monday game: its last game is the tiebreaker game, as on the entry screen.
+    if (const WeekPickRows games = pick_rows(s, gw); games.last_game_tiebreak && games.monday)
+        return result_of(games.monday->home);
     return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #include "pool/ui/monday_panel.h"
 
+#include "pool/ui/name_fit.h"
+
 #include "pool/monday.h"
 #include "pool/results.h"
 #include "pool/ui/result_label.h"
@@ -49,6 +51,9 @@ void MondayPanel::fill(const ScreenView& v) {
     grid_->set_row_height_twips(kResultRowHeight);
     grid_->set_size_twips(kGridWidth, view_hint(v, "monday_grid.height", monday_grid_height(rows - 1)));
     grid_->fill(*g);
+    // Every name shows whole.
+    grid_->set_col_shares(kShares, kShareBase);
+    fit_name_column(grid_, 0, 1);
     grid_->scrollToTop();
     grid_->show();
     if (const auto t = v.label(QStringLiteral("Paid_lbl"))) paid_->setText(*t);

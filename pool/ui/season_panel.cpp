@@ -2,6 +2,7 @@
 
 #include "pool/results.h"
 #include "pool/season_screen.h"
+#include "pool/ui/name_fit.h"
 #include "pool/ui/result_label.h"
 
 #include <algorithm>
@@ -88,6 +89,22 @@ void SeasonPanel::fill(const ScreenView& v) {
     if (sg) fill_grid(season_, *sg, view_hint(v, "season_grid(1).rows", static_cast<int>(sg->rows.size())), kSeasonCols);
     for (QLabel* l : {week_title_, season_title_, week_sum_, season_sum_})
         if (const auto t = v.label(l->objectName())) l->setText(*t);
+
+    // The Player columns show every name whole: a table that has to grow pushes the season
+    // table, its title and its sum to the right, and the panel grows with them.
+    week_->set_col_shares(kWeekShares, kSeasonGridWidth);
+    week_->setFixedWidth(twips(kWeekGridWidth));
+    season_->set_col_shares(kSeasonShares, kSeasonGridWidth);
+    season_->setFixedWidth(twips(kSeasonGridWidth));
+    const int week_grew = week_->isHidden() ? 0 : fit_name_column(week_, 1, 1);
+    const int season_grew = fit_name_column(season_, 1, 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{week_, week_title_, week_sum_})
+        w->setFixedWidth(twips(kWeekGridWidth) + week_grew);
+    for (QWidget* w : std::initializer_list<QWidget*>{season_, season_title_, season_sum_}) {
+        w->setFixedWidth(twips(kSeasonGridWidth) + season_grew);
+        w->move(twips(kSeasonLeft) + week_grew, w->y());
+    }
+    setFixedSize(twips(kPanelWidth) + week_grew + season_grew, twips(kPanelHeight));
 }
 
 }  // namespace o97

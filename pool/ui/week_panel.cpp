@@ -1,6 +1,7 @@
 #include "pool/ui/week_panel.h"
 
 #include "pool/results.h"
+#include "pool/ui/name_fit.h"
 #include "pool/week_screen.h"
 
 #include <QFont>
@@ -100,7 +101,7 @@ void WeekPanel::fill(const ScreenView& v) {
     const int width = hint(v, "week_grid.width", kMaxWidth);
     const int height = hint(v, "week_grid.height", kResultRowHeight * kRows + 255);
     const int left = hint(v, "week_grid.left", (kPanelWidth - width) / 2);
-    const bool scrollbar = hint(v, "week_grid.scrollbar", 0) != 0;
+    bool scrollbar = hint(v, "week_grid.scrollbar", 0) != 0;
 
     // 17 rows and a column per entry, every cell centred; the view holds every cell's text
     // (empty ones included), so the fill below clears what an earlier week left.
@@ -115,6 +116,23 @@ void WeekPanel::fill(const ScreenView& v) {
     grid_->set_size_twips(width, height);
     grid_->move(twips(left), twips(kGridTop));
     grid_->fill(*g);
+    // Every player's name in the heading row shows whole: the player columns all take the
+    // widest name's width, and a grid that no longer fits the panel scrolls.
+    int need = 0;
+    for (int c = 1; c < cols && !g->rows.empty() && c < static_cast<int>(g->rows[0].size()); ++c)
+        need = std::max(need, cell_need_px(grid_, g->rows[0][c]));
+    if (cols > 1 && need > grid_->columnWidth(1)) {
+        for (int c = 1; c < cols; ++c) grid_->setColumnWidth(c, need);
+        const int full = grid_->width() + (cols - 1) * (need - twips(hint(v, "week_grid.col_width", kPlayerColWidth)));
+        const bool scrolls = full > twips(kMaxWidth);
+        int h = grid_->height();
+        if (scrolls && !scrollbar) h += grid_->horizontalScrollBar()->sizeHint().height();
+        grid_->setHorizontalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        const int w = std::min(full, twips(kMaxWidth));
+        grid_->setFixedSize(w, h);
+        grid_->move((twips(kPanelWidth) - w) / 2, twips(kGridTop));
+        scrollbar = scrolls;
+    }
     grid_->horizontalScrollBar()->setValue(0);
     grid_->show();
 

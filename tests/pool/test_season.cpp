@@ -248,8 +248,9 @@ TEST(SeasonTable, OrderIsTheExchangePassOnWins) {
 }
 
 TEST(WeekTable, MondayGameMissingOrUnknownOpponent) {
-    // No game on "mon", and a Monday opponent that is not in teams: no actual total or
-    // margin, so the leaders keep the order of the wins pass, no "tie" and blank columns.
+    // A Monday opponent that is not in teams: no actual total or margin, so the leaders
+    // keep the order of the wins pass, no "tie" and blank columns. A week with no game on
+    // "mon" takes its last game as the tiebreaker game instead.
     Season no_monday = poolfix::season_from_games({
         poolfix::game(1, "sun", "Arizona", "Atlanta", "20", "10"),
         poolfix::game(1, "sun", "Dallas", "Washington", "24", "20"),
@@ -257,7 +258,12 @@ TEST(WeekTable, MondayGameMissingOrUnknownOpponent) {
     Season unknown = monfix::small_week("24", "20");
     for (int t = 1; t <= kTeams; ++t)
         if (unknown.days(t, 1) == "mon" && unknown.where(t, 1) == "h") unknown.matchups(t, 1) = "Nowhere";
-    for (Season* s : {&no_monday, &unknown}) {
+    add_entry(no_monday, "Ann", 3, 24, 20);
+    add_entry(no_monday, "Bob", 3, 24, 20);
+    const auto last_game = week_body(weekly(no_monday), 2);
+    EXPECT_EQ(last_game[0][0], "tie");
+    EXPECT_EQ(last_game[0][5], "+0");
+    for (Season* s : {&unknown}) {
         add_entry(*s, "Ann", 3, 24, 20);
         add_entry(*s, "Bob", 3, 24, 20);
         const ScreenView v = weekly(*s);

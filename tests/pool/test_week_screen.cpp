@@ -195,12 +195,12 @@ TEST(WeekScreen, FourByesLeaveRows13And14Empty) {
     EXPECT_EQ(picks[16], "40 ");
 }
 
-TEST(WeekScreen, NoMondayGameFillsRowsInOrder) {
+TEST(WeekScreen, NoMondayGameMakesTheLastGameTheTiebreaker) {
     Season s = hand_week({}, 15);
     const QStringList labels = column(draw(s), kGrid, 0);
     EXPECT_EQ(labels[14], "Sea/StL");
     EXPECT_EQ(labels[15], "TmB/Was");
-    EXPECT_EQ(labels[16], "");
+    EXPECT_EQ(labels[16], "TieBreaker");
 }
 
 TEST(WeekScreen, SecondMondayGameIsAPickRow) {

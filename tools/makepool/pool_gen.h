@@ -68,6 +68,11 @@ inline void week_rows(const Season& s, int gw, std::vector<PickRowTeams>& rows,
         if (!monday && s.days(t, gw) == QLatin1String("mon")) monday = g;
         else rows.push_back(g);
     }
+    // No Monday game: the week's last game is the tiebreaker game.
+    if (!monday && !rows.empty()) {
+        monday = rows.back();
+        rows.pop_back();
+    }
 }
 
 // Replaces the player list and the pick table of s by a made-up pool. Returns false with

@@ -1,0 +1,516 @@
+#include "pool/pick_entry.h"
+
+#include "data/data_files.h"
+#include "data/format.h"
+#include "data/reporters.h"
+#include "handicap/engine.h"
+#include "handicap/screen_util.h"
+#include "pool/players.h"
+#include "pool/week_screen.h"
+
+#include <algorithm>
+
+namespace o97 {
+
+namespace {
+
+const QString kPicksWarning = QStringLiteral("Picks Warning");
+const QString kSavePrompt = QStringLiteral("Save batch entries now?");
+const QString kSaveTitle = QStringLiteral("Save Picks?");
+const QString kPrintPrompt = QStringLiteral("Print a copy of your picks?");
+const QString kPrintTitle = QStringLiteral("Print?");
+const QString kTooLate = QStringLiteral("Too late to make your picks this week. Try again Tuesday.");
+const QString kReviewPicks = QStringLiteral("Use the Player Summary screen to review your picks.");
+const QString kBlank = QStringLiteral(" ");
+
+// A text box's text read as a number, as the screen reads its score boxes.
+double box_number(const QString& t) { return leading_number(t); }
+
+// The team-table abbreviation of a team's name ("Arizona" -> "Arz"); empty for a name the
+// table does not hold.
+QString abbrev_of_name(const QString& name) {
+    const auto row = find_table_row(name);
+    return row ? team_abbrev(*row) : QString();
+}
+
+int other_box(int box) { return box < kVisitorBox ? box + kVisitorBox : box - kVisitorBox; }
+
+}  // namespace
+
+PickEntry::PickEntry(Season& s, Platform& p) : s_(s), p_(p) {
+    // As the window loads: the player list and the picks-due text of the selected week.
+    fill_names();
+    if (s_.cur_week >= 0 && s_.cur_week < kPoolRows) ui_.picks_due = picks_due_text(s_, s_.cur_week);
+}
+
+void PickEntry::fill_names() {
+    ui_.player_names.clear();
+    for (int p : sorted_player_rows(s_)) ui_.player_names << s_.users[p];
+}
+
+void PickEntry::go_to(int n, const std::optional<QString>& final_msg) {
+    ui_.visible = n == kEnterScreen && ui_.visible;
+    // The switcher leaves the screen still current, then the new one becomes current.
+    if (switch_screen) switch_screen(n, final_msg);
+    s_.cur_screen = n;
+}
+
+// FinalMsg_lbl " ", no screen, reset_entry: the end of every way out of the screen.
+void PickEntry::leave_to_no_screen() {
+    s_.entering_picks = false;
+    ui_.visible = false;
+    go_to(-1, kBlank);
+    s_.reset_entry = true;
+}
+
+int PickEntry::row_count() {
+    count_byes(s_);
+    return std::min(pick_row_count(s_), filled_rows_);
+}
+
+// ---------------------------------------------------------------- setting up
+
+void PickEntry::show_enter() {
+    go_to(kEnterScreen);
+    if (season_complete(s_)) {
+        ui_.visible = false;
+        go_to(-1, completion_message(s_));
+        return;
+    }
+    if (entry_screen_locked(s_, s_.cur_week)) {
+        p_.messages->ask(kTooLate + QStringLiteral("\n\n") + kReviewPicks, Buttons::OK, Icon::Exclamation,
+                         QStringLiteral("Sorry!"));
+        ui_.visible = false;
+        go_to(-1);
+        return;
+    }
+    if (s_.reset_entry) {
+        s_.reset_entry = false;
+        fill_names();
+        ui_.name_caption = QStringLiteral("Find or add your name.");
+        ui_.player_name_text = kFindName;
+        ui_.newname_text = kAddName;
+        ui_.newname_visible = false;
+        ui_.join_bold = false;
+        ui_.join_visible = true;
+        ui_.name_panel_visible = true;
+        ui_.title = kWhatsYourName;
+        ui_.title_visible = true;
+        count_byes(s_);
+        filled_rows_ = kEntryRows;
+        clear_picks();
+        ui_.quick_visible = ui_.quick_enabled = false;
+        for (int i : {0, 1}) ui_.submit_visible[i] = ui_.submit_enabled[i] = false;
+        ui_.submit_visible[2] = ui_.submit_enabled[2] = true;
+        ui_.scores_enabled = ui_.teams_enabled = false;
+        give_focus(EntryFocus::None, 0);
+        fill_rows();
+        ui_.picks_due = picks_due_text(s_, s_.cur_week);
+        ui_.player_name_visible = true;
+    }
+    ui_.visible = true;
+}
+
+void PickEntry::fill_rows() {
+    const int gw = s_.cur_week + 1;
+    const WeekPickRows games = pick_rows(s_, gw);
+    ui_.tiebreak_heading = games.last_game_tiebreak ? kLastGameHeading : kMondayHeading;
+    ui_.monday_home = games.monday ? s_.teams[games.monday->home] : QString();
+    ui_.monday_visitor = games.monday ? s_.matchups(games.monday->home, gw) : QString();
+    const int n = std::min<int>(static_cast<int>(games.rows.size()), kEntryRows);
+    for (int r = 0; r < n; ++r) {
+        PickBox& home = ui_.picks[r];
+        PickBox& visitor = ui_.picks[r + kVisitorBox];
+        home.caption = s_.teams[games.rows[r].home];
+        visitor.caption = s_.matchups(games.rows[r].home, gw);
+        home.visible = visitor.visible = true;
+    }
+    // Rows R to 13 are hidden; so is any row the week's games did not fill.
+    filled_rows_ = std::min(n, pick_row_count(s_));
+    for (int r = filled_rows_; r < kEntryRows; ++r) ui_.picks[r].visible = ui_.picks[r + kVisitorBox].visible = false;
+    // The red marks of an earlier entry's incomplete rows go with it; so do ticks in rows
+    // this week hides.
+    for (PickBox& b : ui_.picks) b.red = false;
+    for (int r = filled_rows_; r < kEntryRows; ++r) ui_.picks[r].ticked = ui_.picks[r + kVisitorBox].ticked = false;
+    ui_.rows = filled_rows_;
+}
+
+void PickEntry::clear_picks() {
+    ui_.scr = {kBlank, kBlank};
+    const int rows = std::min(pick_row_count(s_), filled_rows_);
+    for (int r = 0; r < rows; ++r) {
+        ui_.picks[r].ticked = false;
+        ui_.picks[r + kVisitorBox].ticked = false;
+    }
+}
+
+// ---------------------------------------------------------------- joining
+
+void PickEntry::join_clicked() {
+    ui_.player_name_visible = false;
+    ui_.join_visible = false;
+    ui_.name_caption = QStringLiteral("Enter a name (12 letters or less)");
+    ui_.newname_visible = true;
+    give_focus(EntryFocus::NewName, 30);
+}
+
+void PickEntry::newname_clicked() {
+    give_focus(EntryFocus::NewName, 30);
+    if (player_count(s_) < kMaxPlayers) return;
+    p_.messages->ask(QStringLiteral("Sorry, no more players allowed (128 limit)."), Buttons::OK, Icon::Exclamation,
+                     QStringLiteral("Pool Notice"));
+    ui_.newname_enabled = false;
+    ui_.name_panel_visible = false;
+    ui_.visible = false;
+    go_to(-1);
+    s_.reset_entry = true;
+}
+
+void PickEntry::newname_changed(const QString& text) { ui_.newname_text = text; }
+
+void PickEntry::reset_newname() {
+    give_focus(EntryFocus::NewName, 30);
+    ui_.newname_text = kAddName;
+}
+
+void PickEntry::newname_enter() {
+    if (!ui_.newname_enabled || !ui_.newname_visible) return;
+    // Enter reaches the box without a click into it too: the full pool refuses it the same way.
+    if (player_count(s_) >= kMaxPlayers) {
+        newname_clicked();
+        return;
+    }
+    const QString name = ui_.newname_text;
+    auto refuse = [&](const QString& text) {
+        p_.messages->ask(text, Buttons::OK, Icon::Exclamation, name);
+        reset_newname();
+    };
+    // "eof" is the player list's end marker: as a name it would end the list.
+    if (find_player(s_, name) || name == kEof) return refuse(QStringLiteral("Try a different name.  This one is taken."));
+    if (name.size() > kMaxNameLength)
+        return refuse(QStringLiteral("This name is too long.  There is a 12 letter limit."));
+    if (!name_storable(name)) return refuse(kNameNotStorable);
+    refuse(QStringLiteral("You are entered in the pool for the season."));
+    if (name != kBlank) {
+        s_.new_player = true;
+        const int n = player_count(s_);
+        s_.users[n] = name;
+        fill_names();
+        ui_.player_name_text = name;
+    }
+    ui_.name_panel_visible = false;
+    give_focus(EntryFocus::None, 0);
+    enter_name();
+}
+
+// ---------------------------------------------------------------- opening an entry
+
+void PickEntry::choose_name(const QString& name) {
+    ui_.player_name_text = name;
+    enter_name();
+}
+
+void PickEntry::enter_name() {
+    const std::optional<int> chosen = find_player(s_, ui_.player_name_text);
+    if (!chosen) {
+        s_.new_player = false;
+        ui_.player_name_text = kFindName;
+        return;
+    }
+    const int row = *chosen;
+    if (s_.new_player) {
+        zero_player_block(s_, row);
+        s_.new_player = false;
+    }
+    s_.cur_player = static_cast<std::int16_t>(row);
+    const int w = s_.cur_week;
+
+    enum class Visit { Edit, PrintOnly, Ended } visit = Visit::Edit;
+    if (is_locked_entry(s_, row, w) && password_set(s_)) {
+        p_.messages->ask(QStringLiteral("This entry is locked.  You cannot change it.\n\n"
+                                        "Ask your Pool Master to unlock it, or create a new name and enter again,"),
+                         Buttons::OK, Icon::Exclamation, QStringLiteral("Picks Notice"));
+        visit = p_.messages->ask(kPrintPrompt, Buttons::OKCancel, Icon::Question, kPrintTitle, Answer::Cancel) ==
+                        Answer::OK
+                    ? Visit::PrintOnly
+                    : Visit::Ended;
+    } else if (entry_screen_locked(s_, w)) {
+        p_.messages->ask(kTooLate + QStringLiteral("\n") + kReviewPicks, Buttons::OK, Icon::Exclamation,
+                         QStringLiteral("Sorry!"));
+        visit = Visit::Ended;
+    }
+    if (s_.cur_week != s_.start_week) {
+        const QString q = QStringLiteral("You are entering picks for week %1, not the current week.  "
+                                         "Do you still want to enter these picks?")
+                              .arg(s_.cur_week + 1);
+        if (p_.messages->ask(q, Buttons::YesNo, Icon::Exclamation,
+                             QStringLiteral("Not Week %1!").arg(s_.start_week + 1)) == Answer::No)
+            visit = Visit::Ended;
+    }
+    if (visit == Visit::Ended) {
+        ui_.name_panel_visible = false;
+        leave_to_no_screen();
+        return;
+    }
+
+    ui_.name_panel_visible = false;
+    ui_.title = QStringLiteral(" NFL Picks for ") + s_.users[row] + QStringLiteral(" - ") + s_.week_text;
+    ui_.title_visible = true;
+    ui_.quick_visible = ui_.quick_enabled = true;
+    ui_.submit_visible = {true, true, true};
+    ui_.submit_enabled = {true, true, true};
+    s_.entering_picks = true;
+    ui_.scores_enabled = ui_.teams_enabled = true;
+    clear_picks();
+
+    if (pick_number(s_, row, field::tiebreak_total, w) > 0) {
+        const int rows = row_count();
+        for (int i = 0; i < rows; ++i) {
+            const QString abbrev = pick_text(s_, row, field::game_pick + i, w).trimmed();
+            std::optional<QString> name;
+            for (int t = 0; t < kTeams && !name; ++t)
+                if (team_abbrev(t) == abbrev) name = team_name(t);
+            if (!name) continue;
+            bool done = false;
+            for (int r = 0; r < rows && !done; ++r)
+                for (int box : {r, r + kVisitorBox})
+                    if (!done && ui_.picks[box].caption == *name) {
+                        set_pick(box, true);
+                        done = true;
+                    }
+        }
+        const double total = pick_number(s_, row, field::tiebreak_total, w);
+        const double visitor = pick_number(s_, row, field::visitor_score, w);
+        ui_.scr[0] = plain_number(total - visitor);
+        ui_.scr[1] = pick_text(s_, row, field::visitor_score, w);
+    }
+
+    if (visit == Visit::PrintOnly) {
+        enter_picks(EntryAction::Print);
+        // The printed copy was the visit: the screen goes, and with it the open entry.
+        leave_to_no_screen();
+    }
+}
+
+// ---------------------------------------------------------------- ticking and quick picks
+
+void PickEntry::set_pick(int box, bool ticked) {
+    if (box < 0 || box >= kPickBoxes || box == kEntryRows) return;
+    ui_.picks[box].ticked = ticked;
+    if (!ticked) return;
+    const int other = other_box(box);
+    ui_.picks[other].ticked = false;
+    ui_.picks[box].red = ui_.picks[other].red = false;
+}
+
+void PickEntry::quick_pick(QuickPick b) {
+    p_.random->seed_from_clock();
+    const int rows = row_count();
+    ui_.scr = {QStringLiteral("0"), QStringLiteral("0")};
+    for (int r = 0; r < rows; ++r) ui_.picks[r].ticked = ui_.picks[r + kVisitorBox].ticked = false;
+
+    const int gw = s_.cur_week + 1;
+    const WeekPickRows games = pick_rows(s_, gw);
+    const int n = std::min<int>(rows, static_cast<int>(games.rows.size()));
+    switch (b) {
+    case QuickPick::Random:
+        for (int r = 0; r < n; ++r) {
+            const int draw = static_cast<int>(6 * p_.random->next()) + 1;
+            set_pick(draw % 2 == 1 ? r : r + kVisitorBox, true);
+        }
+        break;
+    case QuickPick::Power:
+        refresh_power_index(s_, false);
+        for (int r = 0; r < n; ++r) {
+            const int ph = power_row(s_, s_.teams[games.rows[r].home]);
+            const int pv = power_row(s_, s_.matchups(games.rows[r].home, gw));
+            set_pick(pv < ph ? r + kVisitorBox : r, true);
+        }
+        break;
+    case QuickPick::Line:
+        for (int r = 0; r < n; ++r) {
+            // A line that is no number ticks the home team, as "even" and off the board do.
+            const auto line = s_.odds(games.rows[r].home, gw).try_number();
+            set_pick(!line || *line >= 0 ? r : r + kVisitorBox, true);
+        }
+        break;
+    case QuickPick::Clear:
+        break;
+    }
+    focus_score(0);
+}
+
+// ---------------------------------------------------------------- tiebreaker boxes
+
+void PickEntry::give_focus(EntryFocus f, int selected) {
+    ui_.focus = f;
+    ui_.selected = selected;
+    ++ui_.focus_moves;
+}
+
+void PickEntry::focus_score(int i) { give_focus(i == 0 ? EntryFocus::HomeScore : EntryFocus::VisitorScore, 3); }
+
+void PickEntry::score_clicked(int i) { focus_score(i); }
+
+void PickEntry::score_changed(int i, const QString& text) { ui_.scr[i & 1] = text; }
+
+void PickEntry::score_enter(int i) {
+    const QString t = ui_.scr[i & 1].trimmed();
+    bool number = false;
+    const double v = t.toDouble(&number);
+    if (number && v > 75)
+        p_.messages->ask(QStringLiteral("This score is highly unlikely.  Re-enter it please."), Buttons::OK,
+                         Icon::Question, kDefaultTitle);
+    else if (!number && !t.isEmpty())
+        p_.messages->ask(QStringLiteral("Sorry, numbers only!"), Buttons::OK, Icon::Question, kDefaultTitle);
+    if (i == 0) {
+        focus_score(1);
+    } else if (box_number(ui_.scr[0]) > 0) {
+        enter_picks(EntryAction::Submit);
+    } else {
+        give_focus(EntryFocus::HomeScore, 0);
+    }
+}
+
+// ---------------------------------------------------------------- actions
+
+void PickEntry::enter_picks(EntryAction a) {
+    count_byes(s_);
+    switch (a) {
+    case EntryAction::Print:
+        s_.entering_picks = true;
+        s_.blank_sheet = false;
+        if (open_print_dialog) open_print_dialog();
+        return;
+    case EntryAction::Leave:
+        if (box_number(ui_.scr[0]) + box_number(ui_.scr[1]) > 1 &&
+            p_.messages->ask(QStringLiteral("Cancel these picks?  Your previous picks (if any) will be preserved."),
+                             Buttons::YesNo, Icon::Question, QStringLiteral("Cancel Picks?"), Answer::No) == Answer::No)
+            return;
+        if ((password_set(s_) || s_.batch_entry) &&
+            p_.messages->ask(kSavePrompt, Buttons::YesNo, Icon::Question, kSaveTitle, Answer::No) == Answer::Yes)
+            quick_save();
+        leave_to_no_screen();
+        return;
+    case EntryAction::Submit:
+        submit();
+        return;
+    }
+}
+
+void PickEntry::submit() {
+    const double home = box_number(ui_.scr[0]);
+    const double visitor = box_number(ui_.scr[1]);
+    if (home + visitor < 1) {
+        p_.messages->ask(QStringLiteral("Please enter a tiebreaker score"), Buttons::OK, Icon::Exclamation, kPicksWarning);
+        focus_score(0);
+        return;
+    }
+    if (home - visitor == 0) {
+        p_.messages->ask(QStringLiteral("No ties allowed - you must pick a winner"), Buttons::OK, Icon::Exclamation,
+                         kPicksWarning);
+        focus_score(0);
+        return;
+    }
+    const int rows = row_count();
+    bool incomplete = false;
+    for (int r = 0; r < rows; ++r) {
+        if (ui_.picks[r].ticked || ui_.picks[r + kVisitorBox].ticked) continue;
+        ui_.picks[r].red = ui_.picks[r + kVisitorBox].red = true;
+        incomplete = true;
+    }
+    if (incomplete) {
+        p_.messages->ask(QStringLiteral("You haven't completed your choices - please review your picks."), Buttons::OK,
+                         Icon::Critical, kPicksWarning);
+        return;
+    }
+    const bool asking = !s_.batch_entry && password_set(s_);
+    bool lock = true;
+    if (asking) {
+        const Answer a = p_.messages->ask(QStringLiteral("Do you want to lock your entry?  Your Pool Master can "
+                                                         "unlock it if you wish to change it later."),
+                                          Buttons::YesNoCancel, Icon::Question, QStringLiteral("Warning"));
+        if (a == Answer::Cancel) return;
+        lock = a == Answer::Yes;
+    }
+
+    const int p = s_.cur_player, w = s_.cur_week;
+    set_pick_text(s_, p, field::entry_lock, w, lock ? QStringLiteral("1") : QStringLiteral("0"));
+    for (int r = 0; r < rows; ++r) {
+        const int box = ui_.picks[r].ticked ? r : r + kVisitorBox;
+        set_pick_text(s_, p, field::game_pick + r, w, abbrev_of_name(ui_.picks[box].caption));
+    }
+    set_pick_number(s_, p, field::tiebreak_total, w, home + visitor);
+    set_pick_number(s_, p, field::visitor_score, w, visitor);
+    set_pick_number(s_, p, field::week_games, w, 15 - s_.bye_count / 2);
+    set_pick_text(s_, p, field::monday_pick, w, abbrev_of_name(visitor < home ? ui_.monday_home : ui_.monday_visitor));
+
+    if (asking) {
+        if (p_.messages->ask(kPrintPrompt, Buttons::OKCancel, Icon::Question, kPrintTitle, Answer::Cancel) == Answer::OK)
+            enter_picks(EntryAction::Print);
+        quick_save();
+        // The entry is stored: the week's picks of all players are shown next.
+        s_.entering_picks = false;
+        ui_.visible = false;
+        if (show_week_results) show_week_results();
+        else s_.cur_screen = kWeekScreen;
+        return;
+    }
+    if (s_.batch_paid) {
+        set_pick_text(s_, p, field::entry_paid, w, QStringLiteral("1"));
+        set_pick_text(s_, p, field::entry_lock, w, QStringLiteral("1"));
+    }
+    // The name panel comes back for the next player.
+    s_.entering_picks = false;
+    s_.reset_entry = true;
+    show_enter();
+}
+
+void PickEntry::cancel_clicked() {
+    if (s_.batch_entry &&
+        p_.messages->ask(kSavePrompt, Buttons::YesNo, Icon::Question, kSaveTitle, Answer::No) == Answer::Yes)
+        quick_save();
+    leave_to_no_screen();
+    ui_.name_panel_visible = false;
+}
+
+void PickEntry::quick_save() {
+    save_picks(s_, p_);
+    ui_.visible = false;
+}
+
+// ---------------------------------------------------------------- quick save
+
+bool save_picks(Season& s, Platform& p) {
+    GaugeSeam& gauge = *p.gauge;
+    if (p.pointer) p.pointer->set_busy(true);
+    gauge.saving_flag = true;
+    gauge.show_gauge();
+
+    RecordFile picks, user, pool;
+    int err = 0;
+    for (auto [file, f] : {std::pair{&picks, DataFile::Picks}, {&user, DataFile::User}, {&pool, DataFile::Pool}}) {
+        err = file->open(data_file_path(s.app_path, f), record_length(f), RecordFile::Mode::ReadWrite);
+        if (err) break;
+    }
+    const int n = player_count(s);
+    // Record 1, the password, is left as it is: a new password reaches the file with Save.
+    for (int slot = 0; slot <= n && slot <= kPlayerSlots && !err; ++slot)
+        err = write_text_record(user, user_record(slot), s.users[slot]);
+    if (!err) gauge.adv_gauge(1);
+    for (int pl = 0; pl <= std::min(n, kPlayerSlots - 1) && !err; ++pl) {
+        err = write_player_picks(s, pl, picks);
+        if (!err) gauge.adv_gauge(3);
+    }
+    const int w = s.cur_week;
+    for (int f = 0; f < kPoolFields && !err && w >= 0 && w < kPoolRows; ++f) {
+        err = write_tagged_record(pool, pool_record(w, f), s.pool[w][f]);
+        if (!err) gauge.adv_gauge(1);
+    }
+    // As Save does: the failure is told while the files are open, then they are closed.
+    err = end_save(p, err, {&picks, &user, &pool});
+    s.reset_entry = true;
+    return err == 0;
+}
+
+}  // namespace o97
