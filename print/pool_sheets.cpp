@@ -182,6 +182,37 @@ void set_pick_sheet_source(PickSheetSource source) {
     register_page(1, sheet_source() ? print_player_picks_page : nullptr);
 }
 
+PickSheet pick_sheet_of(const EntryScreen& e, const Season& s) {
+    PickSheet sheet;
+    for (int r = 0; r < e.rows && r < kEntryRows; ++r) {
+        const PickBox& home = e.picks[r];
+        const PickBox& visitor = e.picks[r + kVisitorBox];
+        const auto tick = home.ticked ? SheetRow::Tick::Home
+                          : visitor.ticked ? SheetRow::Tick::Visitor
+                                           : SheetRow::Tick::None;
+        sheet.rows.push_back({home.caption, visitor.caption, tick});
+    }
+    sheet.monday_home = e.monday_home;
+    sheet.monday_visitor = e.monday_visitor;
+    sheet.home_score = e.scr[0];
+    sheet.visitor_score = e.scr[1];
+    sheet.picks_due = e.picks_due;
+    if (s.cur_player >= 0 && s.cur_player < kPlayerSlots) sheet.name = s.users[s.cur_player];
+    return sheet;
+}
+
+void connect_print_menu(PoolManager& m, Season& s, Platform& p, PrinterSeam& printer) {
+    m.choose_printer = [&printer] { return printer.choose_printer(); };
+    m.print_unpaid = [&m, &s, &p, &printer] {
+        (void)print_unpaid_players(printer, s, m.screen().entrypaid.items, p.clock->today());
+    };
+    m.print_blank_sheet = [&s, &printer] { (void)print_blank_sheet(printer, s); };
+}
+
+void connect_entry_sheet(PickEntry& e, Season& s) {
+    set_pick_sheet_source([&e, &s] { return pick_sheet_of(e.screen(), s); });
+}
+
 bool print_player_picks_page(Season& s, Platform&, const ScreenView&, PageWriter& w) {
     if (!sheet_source()) return false;
     return print_enter(w, s, sheet_source()());

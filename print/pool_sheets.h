@@ -9,6 +9,8 @@
 // a name is chosen.
 
 #include "data/season.h"
+#include "pool/manager.h"
+#include "pool/pick_entry.h"
 #include "print/page_writer.h"
 #include "print/printer.h"
 #include "platform/seams.h"
@@ -77,7 +79,17 @@ bool print_pick_sheet(PrinterSeam& printer, Season& s, const PickSheet& sheet);
 // taken from the source the entry screen installs. Installing a source registers the
 // page for box 1; an empty source removes it, and the box is then not offered.
 using PickSheetSource = std::function<PickSheet()>;
+// What the entry screen holds, as a sheet: rows 0 to R - 1 with the captions of Pick r and
+// Pick r + 15 and which of the two is ticked, monday(0), monday(1), scr(0), scr(1),
+// Picksdue(2), and the name of row cur_player.
+PickSheet pick_sheet_of(const EntryScreen& e, const Season& s);
 void set_pick_sheet_source(PickSheetSource source);
 bool print_player_picks_page(Season& s, Platform& p, const ScreenView& v, PageWriter& w);
+
+// Connects the pool's printing to the screens that ask for it: the Pool Master's print
+// menu (its printer selection, the unpaid list of its own list, the blank sheet) to
+// printer, and the entry screen's sheet to the "  Player's Picks" page.
+void connect_print_menu(PoolManager& m, Season& s, Platform& p, PrinterSeam& printer);
+void connect_entry_sheet(PickEntry& e, Season& s);
 
 }  // namespace o97

@@ -93,7 +93,9 @@ void PrintChoices::prepare(Season& s) {
 
     // A box that has nothing to print is not offered.
     for (const auto& b : kPrintBoxes)
-        if (!page_for_box(b.box) || !screen_proc(b.screen)) enabled[b.box] = ticked[b.box] = false;
+        // The entry screen (box 1) runs itself in the window, without a session procedure;
+        // its page is registered only while the window hands the screen's sheet over.
+        if (!page_for_box(b.box) || (!screen_proc(b.screen) && b.box != 1)) enabled[b.box] = ticked[b.box] = false;
 }
 
 bool PrintChoices::set_ticked(int box, bool on) {

@@ -1,12 +1,16 @@
-// Printing the Monday page from the program's window: the screen shows the page's
-// "more than " rewrite once it has printed.
+// Printing pool pages from the program's window: the Monday screen shows the page's
+// "more than " rewrite once it has printed; the entry screen's print action prints the
+// player's copy through the print dialog.
 
 #include "common/ui/window.h"
 
 #include "pool/monday.h"
 #include "pool/players.h"
 #include "pool/ui/monday_panel.h"
+#include "pool/pick_entry.h"
+#include "pool/ui/enter_panel.h"
 #include "print/pool_pages.h"
+#include "print/pool_sheets.h"
 #include "print/ui/print_form.h"
 #include "tools/makepool/pool_gen.h"
 
@@ -68,6 +72,48 @@ TEST(PoolPrintWindow, MondayScreenShowsTheShortenedRangesAfterPrinting) {
     f.w->run_screen_in_window(kMondayScreen);
     EXPECT_EQ(ranges_in(panel->grid(), QStringLiteral("more than ")), before);
     set_screen_redraw({});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PoolPrintWindow, EntryScreensPrintActionPrintsThePlayersCopy) {
+    WindowFixture f;
+    poolgen::Options o;
+    o.players = 3;
+    o.weeks = {9};
+    QString error;
+    ASSERT_TRUE(poolgen::make_pool(f.s, o, &error));
+    f.open();
+    RecordingPrinter printer;
+    PrintAll print_all(f.s, f.p, printer, [&](int n) { return f.w->run_screen_in_window(n); }, f.w.get());
+    auto* enter = dynamic_cast<EnterPanel*>(f.w->panel(kEnterScreen));
+    ASSERT_NE(enter, nullptr);
+    // As the program wires it.
+    enter->entry().open_print_dialog = [&] { print_all.open(); };
+    connect_entry_sheet(enter->entry(), f.s);
+
+    f.w->week_selected(9);
+    f.w->run_screen_in_window(kEnterScreen);
+    PickEntry& e = enter->entry();
+    e.choose_name(f.s.users[1]);  // the week question is answered Yes
+    ASSERT_TRUE(f.s.entering_picks);
+    e.quick_pick(QuickPick::Random);
+    e.enter_picks(EntryAction::Print);
+    ASSERT_NE(print_all.form(), nullptr);
+    ASSERT_TRUE(print_all.form()->box(1)->isEnabled());
+    ASSERT_TRUE(print_all.form()->box(1)->isChecked());
+    print_all.form()->print_button()->click();
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    const RecordedJob& job = printer.jobs[0];
+    EXPECT_NE(job.find(QStringLiteral("Pick Sheet for %1 - Week 10").arg(f.s.users[1])), nullptr);
+    int marks = 0;
+    for (const auto& t : job.texts) marks += t.text == QStringLiteral("X");
+    EXPECT_EQ(marks, e.screen().rows);
+    EXPECT_EQ(job.find(QStringLiteral("Print Your Pool Name")), nullptr);
+    EXPECT_FALSE(f.s.blank_sheet);
+    set_pick_sheet_source({});
 }
 
 }  // namespace
