@@ -6,6 +6,7 @@
 
 #include "data/season.h"
 #include "handicap/engine.h"
+#include "pool/manager.h"
 #include "pool/players.h"
 #include "print/page_writer.h"
 #include "print/pool_sheets.h"
@@ -262,6 +263,44 @@ TEST(PoolMasterPrintMenu, UnpaidListThenBlankSheetAsTwoJobs) {
     // "Week 18" has no games to pick.
     testing_support::choose_week(s, 17);
     EXPECT_FALSE(print_blank_sheet(printer, s));
+    EXPECT_EQ(printer.jobs.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PoolMasterPrintMenu, PrintChoosesThePrinterOnceForBothJobs) {
+    int week = 0;
+    Season s = week_with_four_byes(&week);
+    for (const char* n : {"Carl", "amy"}) {
+        const int p = player_count(s);
+        s.users[p] = QString::fromLatin1(n);
+        zero_player_block(s, p);
+        set_pick_text(s, p, field::tiebreak_total, s.cur_week, QStringLiteral("41"));
+    }
+    HeadlessPlatform hp;
+    Platform p = hp.platform();
+    PoolManager m(s, p);
+    RecordingPrinter printer;
+    connect_print_menu(m, s, p, printer);
+    m.show_man();
+    m.print_menu_open();
+    m.print_box_clicked(0, true);
+    m.print_box_clicked(2, true);
+    m.print_menu_print();
+    EXPECT_EQ(printer.dialogs, 1);
+    ASSERT_EQ(printer.jobs.size(), 2u);
+    const RecordedText* amy = printer.jobs[0].find(QStringLiteral("amy"));
+    const RecordedText* carl = printer.jobs[0].find(QStringLiteral("Carl"));
+    ASSERT_TRUE(amy && carl);
+    EXPECT_LT(amy->y, carl->y);  // the manager's list order
+    EXPECT_NE(printer.jobs[1].find(QStringLiteral("NFL Pick Sheet - Week %1").arg(week)), nullptr);
+    // The system dialog cancelled: nothing prints.
+    m.print_menu_open();
+    m.print_box_clicked(0, true);
+    printer.answers.push_back(false);
+    m.print_menu_print();
     EXPECT_EQ(printer.jobs.size(), 2u);
 }
 
