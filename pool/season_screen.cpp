@@ -93,6 +93,11 @@ std::vector<int> score_week(Season& s) {
     return wins;
 }
 
+std::vector<QString> week_table_header() {
+    return {QStringLiteral("#"),    QStringLiteral("Player"), QStringLiteral("Won"), QStringLiteral("Lost"),
+            QStringLiteral("pick"), QStringLiteral("+/-"),   QStringLiteral("dif")};
+}
+
 ScreenView show_season(Season& s, Platform&) {
     count_players(s);
     list_week_winners(s);
@@ -129,8 +134,7 @@ ScreenView show_season(Season& s, Platform&) {
 
         const int week_rows = std::max(s.paid_count <= 14 ? 15 : s.paid_count + 1, k + 1);
         std::vector<std::vector<QString>> week(week_rows, std::vector<QString>(kWeekCols));
-        week[0] = {QStringLiteral("#"),   QStringLiteral("Player"), QStringLiteral("Won"), QStringLiteral("Lost"),
-                   QStringLiteral("pick"), QStringLiteral("+/-"),   QStringLiteral("dif")};
+        week[0] = week_table_header();
         auto wins_of = [&](int r) { return static_cast<int>(t.rows[r][Wins].number()); };
         auto points_of = [&](int r) { return leading_number(t.rows[r][Points].raw_text()); };
 

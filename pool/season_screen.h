@@ -48,6 +48,9 @@ std::optional<MondayResult> monday_result(const Season& s);
 // by slot (paid or not).
 std::vector<int> score_week(Season& s);
 
+// The header row of the week table, as the main window's load writes it.
+std::vector<QString> week_table_header();
+
 // Fills the Weekly Summaries view and records the week's results: the labels Label7(1),
 // Label20, Label9(0), Label9(1), the week table season_grid(0) (only while it is shown:
 // paid entries and not "Week 18") and the season table season_grid(1), with the hints

@@ -3,6 +3,7 @@
 #include "mainwin/session.h"
 #include "pool/players.h"
 #include "print/handicap_pages.h"
+#include "print/pool_pages.h"
 
 #include <map>
 
@@ -34,7 +35,9 @@ namespace {
 std::map<int, PageProc>& pages() {
     static std::map<int, PageProc> m = {
         {0, print_office_picks}, {5, print_spread}, {6, print_standings},
-        {7, print_scores},       {8, print_ranks},   {9, print_matchups},
+        {7, print_scores},       {8, print_ranks},        {9, print_matchups},
+        {2, print_monday},       {3, print_season},       {4, print_picks},
+        {11, print_week},
     };
     return m;
 }
@@ -90,7 +93,9 @@ void PrintChoices::prepare(Season& s) {
 
     // A box that has nothing to print is not offered.
     for (const auto& b : kPrintBoxes)
-        if (!page_for_box(b.box) || !screen_proc(b.screen)) enabled[b.box] = ticked[b.box] = false;
+        // The entry screen (box 1) runs itself in the window, without a session procedure;
+        // its page is registered only while the window hands the screen's sheet over.
+        if (!page_for_box(b.box) || (!screen_proc(b.screen) && b.box != 1)) enabled[b.box] = ticked[b.box] = false;
 }
 
 bool PrintChoices::set_ticked(int box, bool on) {

@@ -9,6 +9,10 @@
 #include "mainwin/ui/main_window.h"
 #include "platform/command_line.h"
 #include "platform/ui/qt_platform.h"
+#include "pool/ui/enter_panel.h"
+#include "pool/ui/manager_panel.h"
+#include "print/pool_pages.h"
+#include "print/pool_sheets.h"
 #include "print/ui/print_form.h"
 #include "platform/ui/startup_probe.h"
 #include "season/bundled.h"
@@ -64,6 +68,16 @@ int main(int argc, char** argv) {
     o97::SystemPrinter printer(&w);
     o97::PrintAll print_all(s, p, printer, [&w](int n) { return w.run_screen_in_window(n); }, &w);
     w.set_print_opener([&print_all] { print_all.open(); });
+    // The entry screen's print action opens the dialog, whose "  Player's Picks" prints the
+    // sheet the screen holds; the Pool Master's print menu prints on the same printer.
+    if (auto* enter = dynamic_cast<o97::EnterPanel*>(w.panel(o97::kEnterScreen)))
+        o97::connect_entry_sheet(enter->entry(), s);
+    if (auto* man = dynamic_cast<o97::ManagerPanel*>(w.panel(o97::kManagerScreen)))
+        o97::connect_print_menu(man->manager(), s, p, printer);
+    // A page that changes its screen's grid (the Monday page's "> 44 pts") redraws it.
+    o97::set_screen_redraw([&w](int n, const o97::ScreenView& v) {
+        if (o97::ScreenPanel* pn = w.panel(n)) pn->fill(v);
+    });
     p.pointer->process_events();
     return app.exec();
 }

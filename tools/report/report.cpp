@@ -8,6 +8,7 @@
 #include "platform/command_line.h"
 #include "platform/seams.h"
 #include "print/print_run.h"
+#include "print/pool_sheets.h"
 #include "print/printer.h"
 
 #include <QDir>
@@ -24,13 +25,28 @@ struct Step {
     int number = -1;     // screen number
     int matchup = -1;    // schedule:G
     std::vector<int> boxes;  // print:LIST, the print dialog's boxes
+    // print:LIST naming the Pool Master's print menu instead: "unpaid" ("Unpaid Players")
+    // and "blank" ("Blank Pick Sheet").
+    bool menu_unpaid = false;
+    bool menu_blank = false;
 };
 
 constexpr int kPrintStep = -2;  // Step::number of a print step
 
-// print:LIST: box numbers of the print dialog, comma-separated, each once.
-bool parse_boxes(const QString& list, const QString& arg, std::vector<int>& boxes, QString& error) {
+// print:LIST: box numbers of the print dialog, comma-separated, each once; or the print
+// menu's items unpaid and blank, each once (the menu and the dialog print apart).
+bool parse_boxes(const QString& list, const QString& arg, Step& st, QString& error) {
+    std::vector<int>& boxes = st.boxes;
     for (const QString& item : list.split(',')) {
+        if (item == QLatin1String("unpaid") || item == QLatin1String("blank")) {
+            bool& on = item == QLatin1String("unpaid") ? st.menu_unpaid : st.menu_blank;
+            if (on) {
+                error = QStringLiteral("'%1' is named twice in step '%2'").arg(item, arg);
+                return false;
+            }
+            on = true;
+            continue;
+        }
         bool ok = false;
         const int b = item.toInt(&ok);
         if (!ok || !print_box(b) || std::find(boxes.begin(), boxes.end(), b) != boxes.end()) {
@@ -38,6 +54,35 @@ bool parse_boxes(const QString& list, const QString& arg, std::vector<int>& boxe
             return false;
         }
         boxes.push_back(b);
+    }
+    if (!boxes.empty() && (st.menu_unpaid || st.menu_blank)) {
+        error = QStringLiteral("step '%1' mixes the print dialog's boxes with the print menu's unpaid and blank: "
+                               "give them as separate steps").arg(arg);
+        return false;
+    }
+    return true;
+}
+
+// The Pool Master's print menu with these items ticked and Print: one printer selection,
+// then the unpaid list and the blank sheet, each its own job. False with error set when
+// the menu would refuse to print.
+bool print_menu(Season& s, Platform& p, PdfFilesPrinter& pdf, const Step& st, QString& error) {
+    if (st.menu_unpaid && unpaid_names(s).isEmpty()) {
+        error = QStringLiteral("week %1: No unpaid entries").arg(st.week + 1);
+        return false;
+    }
+    if (st.menu_blank && season_complete(s)) {
+        error = QStringLiteral("week %1: the season is complete; there is no pick sheet to print").arg(st.week + 1);
+        return false;
+    }
+    if (!pdf.choose_printer()) return true;
+    if (st.menu_unpaid && !print_unpaid_players(pdf, s, p.clock->today())) {
+        error = QStringLiteral("week %1: the unpaid list could not be written").arg(st.week + 1);
+        return false;
+    }
+    if (st.menu_blank && !print_blank_sheet(pdf, s)) {
+        error = QStringLiteral("week %1: the blank pick sheet could not be written").arg(st.week + 1);
+        return false;
     }
     return true;
 }
@@ -69,7 +114,7 @@ std::optional<Step> parse_step(const QString& arg, QString& error) {
     st.screen = arg.mid(colon + 1);
     if (st.screen.startsWith(QLatin1String("print:"))) {
         st.number = kPrintStep;
-        if (!parse_boxes(st.screen.mid(6), arg, st.boxes, error)) return std::nullopt;
+        if (!parse_boxes(st.screen.mid(6), arg, st, error)) return std::nullopt;
         return st;
     }
     if (st.screen.startsWith(QLatin1String("schedule:"))) {
@@ -108,6 +153,19 @@ bool run_steps(Season& s, Platform& p, const std::vector<Step>& steps, bool csv,
             out += csv ? csv_record({QStringLiteral("##"), head}) + QStringLiteral("\r\n")
                        : QStringLiteral("## ") + head + '\n';
         };
+        // The print jobs written since job `from`, one "= job" line each.
+        auto list_jobs = [&](size_t from) {
+            for (size_t i = from; i < pdf->files.size(); ++i)
+                out += csv ? csv_record({QStringLiteral("="), QStringLiteral("job"), pdf->files[i]}) + QStringLiteral("\r\n")
+                           : QStringLiteral("= job\t") + pdf->files[i] + '\n';
+        };
+        if (st.number == kPrintStep && st.boxes.empty()) {
+            const size_t before = pdf->files.size();
+            if (!print_menu(s, p, *pdf, st, error)) return false;
+            heading();
+            list_jobs(before);
+            continue;
+        }
         if (st.number == kPrintStep) {
             // The print dialog opened on the screen now shown, these boxes ticked, Print.
             PrintChoices choices;
@@ -123,9 +181,7 @@ bool run_steps(Season& s, Platform& p, const std::vector<Step>& steps, bool csv,
             const size_t before = pdf->files.size();
             print_pages(s, p, *pdf, st.boxes, session_shower(s, p));
             heading();
-            for (size_t i = before; i < pdf->files.size(); ++i)
-                out += csv ? csv_record({QStringLiteral("="), QStringLiteral("job"), pdf->files[i]}) + QStringLiteral("\r\n")
-                           : QStringLiteral("= job\t") + pdf->files[i] + '\n';
+            list_jobs(before);
             continue;
         }
         ScreenView v;
