@@ -140,12 +140,10 @@ public:
             cell = decode_cp1252(rec + 4, c);
             return;
         }
-        // The characters as the key, zero past the last.
-        unsigned char key[16] = {};
-        std::memcpy(key, rec + 4, static_cast<std::size_t>(c));
-        std::uint64_t a, b;
-        std::memcpy(&a, key, 8);
-        std::memcpy(&b, key + 8, 8);
+        // The characters as the key, zero past the last, loaded straight into registers
+        // (a copy through memory stalls the loads that follow it).
+        const std::uint64_t a = key_bytes(rec, len, 4, c);
+        const std::uint64_t b = c > 8 ? key_bytes(rec, len, 12, c - 8) : 0;
         // Open addressing: every text seen stays until the load ends (a grid holds far
         // fewer than the table does; past half full, the rest are decoded each time).
         std::size_t h = ((a * 0x9E3779B97F4A7C15ull) ^ (b * 0xC2B2AE3D27D4EB4Full) ^ std::uint64_t(c)) >> (64 - kBits);
@@ -167,6 +165,21 @@ public:
     }
 
 private:
+    // Bytes rec[from..from+n) (n <= 8, from + n <= len) as a little-endian number, with
+    // no read outside rec[0..len).
+    static std::uint64_t key_bytes(const char* rec, int len, int from, int n) {
+        std::uint64_t v = 0;
+        if (from + 8 <= len) {
+            std::memcpy(&v, rec + from, 8);
+        } else if (len >= 8) {
+            std::memcpy(&v, rec + len - 8, 8);
+            v >>= 8 * (from + 8 - len);
+        } else {
+            for (int i = 0; i < n; ++i) v |= std::uint64_t(static_cast<unsigned char>(rec[from + i])) << (8 * i);
+        }
+        return n >= 8 ? v : v & ((std::uint64_t(1) << (8 * n)) - 1);
+    }
+
     static constexpr int kBits = 8;
     static constexpr std::size_t kSlots = std::size_t(1) << kBits;
     struct Slot {
