@@ -140,28 +140,56 @@ public:
             cell = decode_cp1252(rec + 4, c);
             return;
         }
-        // The characters as the key, gathered in registers (a copy through memory stalls).
-        std::uint64_t a = 0, b = 0;
-        for (int i = 0; i < c; ++i) {
-            const std::uint64_t byte = static_cast<unsigned char>(rec[4 + i]);
-            if (i < 8) a |= byte << (8 * i);
-            else b |= byte << (8 * (i - 8));
-        }
-        Slot& slot = slots_[((a * 0x9E3779B97F4A7C15ull) ^ (b * 0xC2B2AE3D27D4EB4Full) ^ std::uint64_t(c)) >> 58];
-        if (!slot.used || slot.a != a || slot.b != b || slot.count != c) {
+        // The characters as the key, zero past the last, loaded straight into registers
+        // (a copy through memory stalls the loads that follow it).
+        const std::uint64_t a = key_bytes(rec, len, 4, c);
+        const std::uint64_t b = c > 8 ? key_bytes(rec, len, 12, c - 8) : 0;
+        // Open addressing: every text seen stays until the load ends (a grid holds far
+        // fewer than the table does; past half full, the rest are decoded each time).
+        std::size_t h = ((a * 0x9E3779B97F4A7C15ull) ^ (b * 0xC2B2AE3D27D4EB4Full) ^ std::uint64_t(c)) >> (64 - kBits);
+        for (;; h = (h + 1) & (kSlots - 1)) {
+            Slot& slot = slots_[h];
+            if (slot.used) {
+                if (slot.a == a && slot.b == b && slot.count == c) break;
+                continue;
+            }
+            if (used_ >= kSlots / 2) {
+                cell = decode_cp1252(rec + 4, c);
+                return;
+            }
             slot = {a, b, c, true, decode_cp1252(rec + 4, c)};
+            ++used_;
+            break;
         }
-        cell = slot.text;
+        cell = slots_[h].text;
     }
 
 private:
+    // Bytes rec[from..from+n) (n <= 8, from + n <= len) as a little-endian number, with
+    // no read outside rec[0..len).
+    static std::uint64_t key_bytes(const char* rec, int len, int from, int n) {
+        std::uint64_t v = 0;
+        if (from + 8 <= len) {
+            std::memcpy(&v, rec + from, 8);
+        } else if (len >= 8) {
+            std::memcpy(&v, rec + len - 8, 8);
+            v >>= 8 * (from + 8 - len);
+        } else {
+            for (int i = 0; i < n; ++i) v |= std::uint64_t(static_cast<unsigned char>(rec[from + i])) << (8 * i);
+        }
+        return n >= 8 ? v : v & ((std::uint64_t(1) << (8 * n)) - 1);
+    }
+
+    static constexpr int kBits = 8;
+    static constexpr std::size_t kSlots = std::size_t(1) << kBits;
     struct Slot {
         std::uint64_t a = 0, b = 0;
         int count = 0;
         bool used = false;
         QString text;
     };
-    std::array<Slot, 64> slots_{};
+    std::array<Slot, kSlots> slots_{};
+    std::size_t used_ = 0;
 };
 
 // A player name: a text, or a number, which names the player by its plain number text
@@ -245,9 +273,7 @@ void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing) {
         // A player's 399 records lie together, field slot by field slot, week by week.
         int have = 0;
         const char* r = picks.peek_run(pick_record(p, 0, 0), kPickRecordsPerPlayer, &have);
-        for (int f = 0; f * kFilePickWeeks < have; ++f)
-            decode_picks(r + 3 * kFilePickWeeks * f, std::min(kFilePickWeeks, have - f * kFilePickWeeks),
-                         s.picks[p][f].data());
+        decode_pick_rows(r, have, s.picks[p].data());
         if (step) gauge.adv_gauge(step);
     }
 

@@ -235,6 +235,42 @@ std::optional<PickCell> decode_pick(const QByteArray& rec) {
     return decode_pick(rec.constData());
 }
 
+#ifdef __SSE2__
+namespace {
+
+// n >= 16 bytes of plain ASCII widened to their code points at d, sixteen at a time: chunks
+// at 0, 16, 32, ... and a last one ending at n (overlapping the one before). False when a
+// byte has its high bit set (d then holds bytes to be written again). Inlined, so that a
+// constant n unrolls.
+[[gnu::always_inline]] inline bool widen_ascii(const char* rec, int n, char* d) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i high = zero;
+    for (int i = 0;; i += 16) {
+        const int at = i + 16 <= n ? i : n - 16;
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rec + at));
+        high = _mm_or_si128(high, v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 2 * at), _mm_unpacklo_epi8(v, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 2 * at + 16), _mm_unpackhi_epi8(v, zero));
+        if (at + 16 >= n) break;
+    }
+    return _mm_movemask_epi8(high) == 0;
+}
+
+}  // namespace
+#endif
+
+void decode_pick_rows(const char* rec, int have, std::array<PickCell, kPickWeeks>* rows) {
+    static_assert(3 * kFilePickWeeks >= 16);
+    for (int f = 0; f * kFilePickWeeks < have; ++f, rec += 3 * kFilePickWeeks) {
+        const int count = std::min(kFilePickWeeks, have - f * kFilePickWeeks);
+#ifdef __SSE2__
+        if (count == kFilePickWeeks && widen_ascii(rec, 3 * kFilePickWeeks, reinterpret_cast<char*>(rows[f].data())))
+            continue;
+#endif
+        decode_picks(rec, count, rows[f].data());
+    }
+}
+
 void decode_picks(const char* rec, int count, PickCell* out) {
     // Straight into the cells: a cell returned by value and copied costs more than its
     // decoding. Plain ASCII (as picks nearly always are) is its own code points, widened
@@ -242,26 +278,7 @@ void decode_picks(const char* rec, int count, PickCell* out) {
     const int n = 3 * count;
     char* d = reinterpret_cast<char*>(out);  // count cells of three 16-bit characters
 #ifdef __SSE2__
-    if (n >= 16) {
-        // Chunks at 0, 16, 32, ... and a last one ending at n (overlapping the one before).
-        __m128i high = _mm_setzero_si128();
-        for (int i = 0;; i += 16) {
-            const int at = i + 16 <= n ? i : n - 16;
-            high = _mm_or_si128(high, _mm_loadu_si128(reinterpret_cast<const __m128i*>(rec + at)));
-            if (at + 16 >= n) break;
-        }
-        if (_mm_movemask_epi8(high) == 0) {
-            const __m128i zero = _mm_setzero_si128();
-            for (int i = 0;; i += 16) {
-                const int at = i + 16 <= n ? i : n - 16;
-                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rec + at));
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 2 * at), _mm_unpacklo_epi8(v, zero));
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 2 * at + 16), _mm_unpackhi_epi8(v, zero));
-                if (at + 16 >= n) break;
-            }
-            return;
-        }
-    }
+    if (n >= 16 && widen_ascii(rec, n, d)) return;
 #endif
     bool plain = true;
     for (int i = 0; i < n; ++i) plain &= static_cast<unsigned char>(rec[i]) < 0x80;

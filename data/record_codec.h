@@ -58,5 +58,8 @@ std::optional<PickCell> decode_pick(const QByteArray& rec);
 PickCell decode_pick(const char* rec);  // rec holds 3 bytes
 // count records of 3 bytes each into out[0..count-1].
 void decode_picks(const char* rec, int count, PickCell* out);
+// A player's run of `have` records (field slot by field slot, kFilePickWeeks weeks each; the
+// last slot may be short) into rows[f][0..].
+void decode_pick_rows(const char* rec, int have, std::array<PickCell, kPickWeeks>* rows);
 
 }  // namespace o97

@@ -294,11 +294,14 @@ const char* RecordFile::fill(std::int64_t k, int count, int* have, int* code) {
         std::int64_t chunk = static_cast<std::int64_t>(kReadChunk);
         if (!written_ && old_size_ >= 0) chunk = std::min(chunk, std::max<std::int64_t>(0, old_size_ - at));
         const std::size_t size = static_cast<std::size_t>(std::max(chunk, want));
-        if (rbuf_.size() < size) rbuf_.resize(size);
+        if (rcap_ < size) {
+            rbuf_ = std::make_unique_for_overwrite<char[]>(size);
+            rcap_ = size;
+        }
         rlen_ = 0;
         std::size_t got = 0;
         while (got < size) {
-            const ssize_t n = ::pread(fd_, rbuf_.data() + got, size - got,
+            const ssize_t n = ::pread(fd_, rbuf_.get() + got, size - got,
                                       static_cast<off_t>(at + static_cast<std::int64_t>(got)));
             if (n < 0) {
                 if (errno == EINTR) continue;
@@ -315,7 +318,7 @@ const char* RecordFile::fill(std::int64_t k, int count, int* have, int* code) {
     *have = static_cast<int>(std::min<std::int64_t>(count, avail / len_));
     if (*have == 0) return fail(kErrPastEnd);
     if (code) *code = 0;
-    return rbuf_.data() + (at - rbuf_at_);
+    return rbuf_.get() + (at - rbuf_at_);
 }
 
 int RecordFile::read(std::int64_t k, QByteArray* out) {

@@ -98,7 +98,8 @@ private:
     std::size_t wcap_ = 0;
     std::size_t wlen_ = 0;       // bytes of wbuf_ waiting to be written
     std::int64_t wbuf_at_ = 0;   // byte offset of wbuf_[0]
-    std::vector<char> rbuf_;
+    std::unique_ptr<char[]> rbuf_;  // grown as reads need, not cleared
+    std::size_t rcap_ = 0;
     std::size_t rlen_ = 0;       // bytes of rbuf_ read from the file
     std::int64_t rbuf_at_ = 0;   // byte offset of rbuf_[0]
 };

@@ -5,6 +5,8 @@
 
 #include <QPrinter>
 
+#include <memory>
+
 namespace o97 {
 
 class QtTopicPrinter : public TopicPrinter {
@@ -15,7 +17,8 @@ public:
     void print(const QTextDocument& doc) override;
 
 private:
-    QPrinter printer_{QPrinter::HighResolution};
+    QPrinter& printer();  // made when first needed (the system's print support is not loaded at start-up)
+    std::unique_ptr<QPrinter> printer_;
 };
 
 }  // namespace o97

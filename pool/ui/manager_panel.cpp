@@ -320,24 +320,11 @@ void ManagerPanel::build_backup_panel() {
     backup_info_->setFrameShape(QFrame::Panel);
     backup_info_->setFrameShadow(QFrame::Sunken);
     backup_info_->setGeometry(twips(150), twips(390), twips(6900), twips(300));
-    dir_model_ = new QFileSystemModel(this);
-    dir_model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    dir_model_->setReadOnly(true);
     dir_ = new QTreeView(backup_);
     dir_->setObjectName(QStringLiteral("Dir1"));
     dir_->setAccessibleName(QStringLiteral("Directories"));
-    dir_->setModel(dir_model_);
-    for (int c = 1; c < dir_model_->columnCount(); ++c) dir_->hideColumn(c);
     dir_->header()->hide();
     dir_->setGeometry(twips(150), twips(780), twips(6900), twips(2100));
-    // A directory chosen by click or key; the panel's own selecting chooses nothing.
-    connect(dir_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
-        if (!selecting_dir_ && i.isValid()) man_.dir_chosen(dir_model_->filePath(i));
-    });
-    // The model reads directories in the background: the chosen one is shown once read.
-    connect(dir_model_, &QFileSystemModel::directoryLoaded, this, [this] {
-        if (backup_->isVisible()) show_dir_tree(tree_root_, man_.screen().backup.dir);
-    });
     drive_ = new QComboBox(backup_);
     drive_->setObjectName(QStringLiteral("Drive1"));
     drive_->setAccessibleName(QStringLiteral("Drives"));
@@ -425,7 +412,26 @@ void ManagerPanel::place_password_panel() {
     password_->move((owner->width() - password_->width()) / 2, (owner->height() - password_->height()) / 2);
 }
 
+// The directory tree's model, made when the backup panel first shows it (reading the file
+// system and its icons is no part of start-up).
+void ManagerPanel::attach_dir_model() {
+    dir_model_ = new QFileSystemModel(this);
+    dir_model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    dir_model_->setReadOnly(true);
+    dir_->setModel(dir_model_);
+    for (int c = 1; c < dir_model_->columnCount(); ++c) dir_->hideColumn(c);
+    // A directory chosen by click or key; the panel's own selecting chooses nothing.
+    connect(dir_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
+        if (!selecting_dir_ && i.isValid()) man_.dir_chosen(dir_model_->filePath(i));
+    });
+    // The model reads directories in the background: the chosen one is shown once read.
+    connect(dir_model_, &QFileSystemModel::directoryLoaded, this, [this] {
+        if (backup_->isVisible()) show_dir_tree(tree_root_, man_.screen().backup.dir);
+    });
+}
+
 void ManagerPanel::show_dir_tree(const QString& root, const QString& dir) {
+    if (!dir_model_) attach_dir_model();
     if (root != tree_root_) {
         tree_root_ = root;
         dir_->setRootIndex(dir_model_->setRootPath(root));

@@ -44,6 +44,7 @@ private:
     void refresh();
     void apply_focus();
     void place_password_panel();
+    void attach_dir_model();
     void show_dir_tree(const QString& root, const QString& dir);
 
     PoolManager man_;

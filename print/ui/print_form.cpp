@@ -18,30 +18,34 @@ namespace o97 {
 
 // --- the system printer ---
 
-SystemPrinter::SystemPrinter(QWidget* parent)
-    : parent_(parent), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+SystemPrinter::SystemPrinter(QWidget* parent) : parent_(parent) {}
 
 SystemPrinter::~SystemPrinter() = default;
+
+QPrinter& SystemPrinter::printer() {
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
 
 bool SystemPrinter::choose_printer() {
     // The later jobs of a printing to file renamed the printer's file: the dialog offers
     // the file that was chosen, not the last job's.
-    if (!chosen_file_.isEmpty()) printer_->setOutputFileName(chosen_file_);
-    QPrintDialog dlg(printer_.get(), parent_);
+    if (!chosen_file_.isEmpty()) printer().setOutputFileName(chosen_file_);
+    QPrintDialog dlg(&printer(), parent_);
     dlg.setOption(QAbstractPrintDialog::PrintPageRange, true);  // offered; every page prints
     dlg.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
     if (dlg.exec() != QDialog::Accepted) return false;
-    printer_->setPrintRange(QPrinter::AllPages);
-    chosen_file_ = printer_->outputFileName();
+    printer().setPrintRange(QPrinter::AllPages);
+    chosen_file_ = printer().outputFileName();
     jobs_ = 0;
     return true;
 }
 
 std::unique_ptr<PageTarget> SystemPrinter::start_job(const QString& title) {
     ++jobs_;
-    if (!chosen_file_.isEmpty()) printer_->setOutputFileName(job_file_name(chosen_file_, jobs_));
-    printer_->setDocName(title);
-    return start_printer_job(*printer_);
+    if (!chosen_file_.isEmpty()) printer().setOutputFileName(job_file_name(chosen_file_, jobs_));
+    printer().setDocName(title);
+    return start_printer_job(printer());
 }
 
 // --- one document ---

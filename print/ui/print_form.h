@@ -18,7 +18,8 @@ class QPushButton;
 namespace o97 {
 
 // The system printer: QPrintDialog on one QPrinter kept for the run of the program (page
-// numbers offered, copies left to the printer). When the dialog's file output is chosen,
+// numbers offered, copies left to the printer), made when first needed (the system's print
+// support is not loaded at start-up). When the dialog's file output is chosen,
 // the first job writes the file named there and each later job of the same printing
 // NAME-2.pdf, NAME-3.pdf, ...
 class SystemPrinter : public PrinterSeam {
@@ -27,7 +28,7 @@ public:
     ~SystemPrinter() override;
     bool choose_printer() override;
     std::unique_ptr<PageTarget> start_job(const QString& title) override;
-    QPrinter& printer() { return *printer_; }
+    QPrinter& printer();
 
 private:
     QWidget* parent_;

@@ -238,3 +238,33 @@ TEST(DataFiles, SaveShowsTheGaugeAndRestoresThePointer) {
     EXPECT_FALSE(g.visible());
     EXPECT_EQ(saver.pointer.calls, (std::vector<bool>{true, false}));
 }
+
+// The grids' texts are decoded once per load and shared: texts of every length a record
+// holds, alike but for one character (first, last, either side of the eighth), each load
+// back as written.
+TEST(DataFiles, GridTextsOfEveryLengthLoadAsWritten) {
+    QTemporaryDir dir;
+    Season s = fresh_season(dir.path());
+    const QString chars = QStringLiteral("abcdefghijklmnopqr\u00e9");
+    auto text = [&](int n, int variant) {
+        QString t(n, QChar('x'));
+        if (n > 0) t[(variant * 7) % n] = chars[variant % chars.size()];
+        return t;
+    };
+    for (int t = 1; t <= kTeams; ++t)
+        for (int w = 1; w <= kGameWeeks; ++w) {
+            const int k = t * kGameWeeks + w;
+            s.matchups(t, w) = text(k % 17, k / 17);  // up to 16 characters in 20 bytes
+            s.where(t, w) = text(k % 7, k / 7);       // up to 6 in 10
+            s.days(t, w) = text((k + 3) % 7, k / 5);
+        }
+    QString error;
+    ASSERT_EQ(write_all_data_files(s, dir.path(), &error), 0) << error.toStdString();
+    const Season back = load_from(dir.path());
+    for (int t = 1; t <= kTeams; ++t)
+        for (int w = 1; w <= kGameWeeks; ++w) {
+            ASSERT_EQ(back.matchups(t, w), s.matchups(t, w)) << t << " " << w;
+            ASSERT_EQ(back.where(t, w), s.where(t, w)) << t << " " << w;
+            ASSERT_EQ(back.days(t, w), s.days(t, w)) << t << " " << w;
+        }
+}
