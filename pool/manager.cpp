@@ -8,7 +8,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cmath>
 
 namespace o97 {
 
@@ -18,17 +17,6 @@ const QString kPasswordCaption = QString(63, QChar(' ')) + QStringLiteral("Enter
 const QString kChangeAName = QStringLiteral("Change a name");
 const QString kNoUnpaid = QStringLiteral("No unpaid entries");
 const QString kBlankTitle = QStringLiteral(" ");
-
-// A text that reads as a number: optional blanks, then a decimal number (sign, digits,
-// point, exponent). "inf" and "nan", which the parser also takes, are no number.
-std::optional<double> fee_number(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return std::nullopt;
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
 
 void set_week_cell(Season& s, int cell, bool on) {
     s.pool[s.cur_week][cell] = TaggedValue::int16(on ? 1 : 0);
@@ -275,7 +263,7 @@ void PoolManager::fee_clicked() {
 
 void PoolManager::fee_changed(const QString& text) {
     scr_.fee_text = text;
-    const auto v = fee_number(text);
+    const auto v = parse_number_text(text);
     if (!v) {
         p_.messages->ask(QStringLiteral("Numbers only, please!"), Buttons::OK, Icon::None, kDefaultTitle);
         scr_.fee_select_now = true;
@@ -292,7 +280,7 @@ void PoolManager::fee_lost_focus() { fee_changed(scr_.fee_text); }
 
 void PoolManager::fee_enter() {
     const QString text = scr_.fee_text;
-    const auto v = fee_number(text);
+    const auto v = parse_number_text(text);
     if (v && *v > 0) s_.pool[s_.cur_week][pool_cell::fee] = TaggedValue::dbl(*v);
     else if (!v && !text.isEmpty())
         p_.messages->ask(QStringLiteral("Sorry, numbers only!"), Buttons::OK, Icon::Question, kDefaultTitle);

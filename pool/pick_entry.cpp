@@ -9,7 +9,6 @@
 #include "pool/week_screen.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace o97 {
 
@@ -359,9 +358,9 @@ void PickEntry::score_enter(int i) {
     // Blanks around a number are allowed; a box of blanks alone (as clear_picks leaves it)
     // is no number and not empty.
     const QString& t = ui_.scr[i & 1];
-    bool number = false;
-    const double v = t.trimmed().toDouble(&number);
-    number = number && std::isfinite(v);
+    const std::optional<double> score = parse_number_text(t);
+    const bool number = score.has_value();
+    const double v = score.value_or(0.0);
     if (number && v > 75)
         p_.messages->ask(QStringLiteral("This score is highly unlikely.  Re-enter it please."), Buttons::OK,
                          Icon::Question, kDefaultTitle);

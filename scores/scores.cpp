@@ -22,9 +22,7 @@ QString rgb_text(const Rgb& c) { return QStringLiteral("%1,%2,%3").arg(c.r).arg(
 }  // namespace
 
 bool scores_week_locked(const Season& s) {
-    if (!password_set(s) || s.cur_week < 0 || s.cur_week >= kPoolRows) return false;
-    const auto v = s.pool[s.cur_week][4].try_number();
-    return v && *v == 1;
+    return password_set(s) && s.cur_week >= 0 && s.cur_week < kPoolRows && scores_locked(s, s.cur_week);
 }
 
 // The week's stored lock counts too: the manager's box is unticked until the pool manager
