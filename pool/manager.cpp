@@ -359,8 +359,7 @@ void PoolManager::changename_chosen(const QString& name) {
 
 void PoolManager::changename_enter(const QString& typed) {
     scr_.changename.set_text(typed);
-    // "eof" ends the player list: as a name it would lose every player after it.
-    if (find_player(s_, typed) || typed == kEof) {
+    if (name_taken(s_, typed)) {
         p_.messages->ask(QStringLiteral("Try a different name.  This one is taken."), Buttons::OK, Icon::Exclamation,
                          typed);
         notify();

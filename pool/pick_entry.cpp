@@ -185,8 +185,7 @@ void PickEntry::newname_enter() {
         p_.messages->ask(text, Buttons::OK, Icon::Exclamation, name);
         reset_newname();
     };
-    // "eof" is the player list's end marker: as a name it would end the list.
-    if (find_player(s_, name) || name == kEof) return refuse(QStringLiteral("Try a different name.  This one is taken."));
+    if (name_taken(s_, name)) return refuse(QStringLiteral("Try a different name.  This one is taken."));
     if (name.size() > kMaxNameLength)
         return refuse(QStringLiteral("This name is too long.  There is a 12 letter limit."));
     if (!name_storable(name)) return refuse(kNameNotStorable);

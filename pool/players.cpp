@@ -116,6 +116,8 @@ void zero_player_block(Season& s, int p) {
         for (int w = 0; w < kFilePickWeeks; ++w) s.picks[p][f][w] = zero;
 }
 
+bool name_taken(const Season& s, const QString& name) { return name == kEof || find_player(s, name).has_value(); }
+
 bool name_storable(const QString& name) { return encode_cp1252(name).has_value(); }
 
 std::optional<int> find_player(const Season& s, const QString& name) {

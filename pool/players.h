@@ -65,6 +65,9 @@ void zero_player_block(Season& s, int p);
 // The row of the first player whose name equals name exactly (case-sensitive), searching
 // from row 0 up to the end marker; nullopt when there is none.
 std::optional<int> find_player(const Season& s, const QString& name);
+// A name a new or renamed player cannot take: a player has it already, or it is the end
+// marker "eof" (as a name it would end the list and lose every player after it).
+bool name_taken(const Season& s, const QString& name);
 // A name the player file can store: every character is one that Windows-1252 holds.
 // A name that fails is refused when typed (joining or renaming), with kNameNotStorable.
 bool name_storable(const QString& name);
