@@ -9,7 +9,7 @@ QIcon program_icon() {
     static const bool registered = (init_icon_qrc(), true);
     (void)registered;
     QIcon icon;
-    for (int n : {16, 22, 24, 32, 48, 64, 128, 256}) icon.addFile(QStringLiteral(":/icon/%1.png").arg(n), QSize(n, n));
+    for (int n : {16, 22, 24, 32, 48, 64, 128}) icon.addFile(QStringLiteral(":/icon/%1.png").arg(n), QSize(n, n));
     return icon;
 }
 

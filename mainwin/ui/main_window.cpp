@@ -320,6 +320,8 @@ void MainWindow::update_button_availability() {
         // An unavailable button shows its grey picture and says so; one that becomes
         // available gets its own picture, tip and pointer back.
         b.sel->setCursor(on ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        if (on == b.drawn_available) continue;
+        b.drawn_available = on;
         const QString off_tip = QStringLiteral("Not available in this version");
         for (const auto& d : kHandicapButtons)
             if (d.screen == n) {

@@ -91,6 +91,7 @@ private:
         ImageButton* sel = nullptr;
         ImageButton* hlt = nullptr;
         QLabel* label = nullptr;  // pick_lbl of a pool button
+        bool drawn_available = true;  // the look sel's picture was drawn in
     };
 
     void build_menus();

@@ -13,6 +13,10 @@ namespace {
 
 constexpr int kGaugeWidth = 5415, kGaugeHeight = 960;  // twips
 constexpr int kMeterLeft = 1290, kMeterTop = 390, kMeterWidth = 2835, kMeterHeight = 345;
+constexpr qint64 kRefreshMs = 16;  // one frame of a 60 Hz display
+
+// The width of the bar's filled part inside the meter's inner rectangle.
+int filled_width(int inner_width, int value) { return inner_width * std::clamp(value, 0, 100) / 100; }
 
 QFont gauge_font() {
     QFont f(QStringLiteral("MS Sans Serif"));
@@ -73,8 +77,7 @@ protected:
         const QRect inner = rect().adjusted(1, 1, -1, -1);
         p.fillRect(rect(), pal.color(QPalette::Active, QPalette::Base));
         bevel(p, rect().adjusted(0, 0, -1, -1), false, pal);
-        const int v = std::clamp(gauge_.value(), 0, 100);
-        const QRect filled(inner.left(), inner.top(), inner.width() * v / 100, inner.height());
+        const QRect filled(inner.left(), inner.top(), filled_width(inner.width(), gauge_.value()), inner.height());
         const QColor flood(0, 0, 128);
         p.fillRect(filled, flood);
         p.setFont(font());
@@ -119,14 +122,29 @@ void GaugeWindow::on_show() {
     if (pointer_) pointer_->process_events();
     show();
     raise();
-    main_->repaint();
-    meter_->repaint();
+    drawn_text_.clear();
+    drawn_fill_ = -1;
+    draw_changes(true);
 }
 
 void GaugeWindow::on_change() {
     if (!isVisible()) return;
-    main_->repaint();
-    meter_->repaint();
+    draw_changes(!last_drawn_.isValid() || last_drawn_.elapsed() >= kRefreshMs);
+}
+
+void GaugeWindow::draw_changes(bool now) {
+    const int fill = filled_width(meter_->width() - 2, value());
+    // The main panel's drawing takes in the meter over it.
+    QWidget* changed = text() != drawn_text_ ? main_ : fill != drawn_fill_ ? meter_ : nullptr;
+    if (!changed) return;
+    drawn_text_ = text();
+    drawn_fill_ = fill;
+    if (!now) {
+        changed->update();
+        return;
+    }
+    changed->repaint();
+    last_drawn_.start();
 }
 
 void GaugeWindow::on_close() {

@@ -5,6 +5,7 @@
 
 #include "platform/seams.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 namespace o97 {
@@ -26,9 +27,16 @@ protected:
     void on_close() override;
 
 private:
+    // Draws what changed since the last drawing was asked for: now, or with the next window
+    // events when the last drawing is less than a screen refresh old (a display shows no more).
+    void draw_changes(bool now);
+
     PointerSeam* pointer_;
     QWidget* main_;
     QWidget* meter_;
+    QString drawn_text_;
+    int drawn_fill_ = -1;
+    QElapsedTimer last_drawn_;
 };
 
 }  // namespace o97

@@ -139,6 +139,47 @@ private slots:
         g.close_gauge();
     }
 
+    // Hundreds of advances in a burst (the start-up's) are drawn at most once a screen
+    // refresh; the last state is drawn when window events next run, text changes included.
+    void gaugeDrawsBurstsOnceAFrame() {
+        GaugeWindow g(nullptr);
+        struct PaintLog : QObject {
+            GaugeWindow* g;
+            std::vector<int> meter_values;
+            std::vector<QString> main_texts;
+            explicit PaintLog(GaugeWindow* w) : g(w) {}
+            bool eventFilter(QObject* o, QEvent* e) override {
+                if (e->type() == QEvent::Paint) {
+                    if (o == g->meter()) meter_values.push_back(g->value());
+                    else main_texts.push_back(g->text());
+                }
+                return false;
+            }
+        } log(&g);
+        g.meter()->installEventFilter(&log);
+        g.main_panel()->installEventFilter(&log);
+        g.show_gauge();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        QTest::qWait(20);  // past a refresh: the next change is drawn at once
+        log.meter_values.clear();
+        log.main_texts.clear();
+        g.adv_gauge(1);
+        QCOMPARE(log.meter_values, std::vector<int>{1});
+        for (int i = 0; i < 300; ++i) g.adv_gauge(1);
+        g.set_text(QStringLiteral("Loading Pool Data"));
+        QVERIFY(log.meter_values.size() < 10);
+        QCoreApplication::processEvents();
+        QVERIFY(!log.main_texts.empty());
+        QCOMPARE(log.main_texts.back(), QStringLiteral("Loading Pool Data"));
+        QCOMPARE(log.meter_values.back(), 100);
+        // A change that leaves the drawing as it is draws nothing.
+        const size_t paints = log.meter_values.size();
+        QTest::qWait(20);
+        g.adv_gauge(5);
+        QCOMPARE(log.meter_values.size(), paints);
+        g.close_gauge();
+    }
+
     void messageBoxes_data() {
         QTest::addColumn<Buttons>("set");
         QTest::addColumn<int>("click");
