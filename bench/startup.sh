@@ -2,7 +2,10 @@
 # Start-up against the floor: under Xvfb, starts the program on a season with a full pool
 # (128 players) RUNS times, and a bare Qt window of the same size as many times, each as a
 # whole process until its window has painted itself (O97_STARTUP_PROBE); prints the
-# medians of the time from launch to shown and of the peak memory, and the ratios.
+# medians of the time from launch to shown and of the peak memory, and the ratios. The same
+# window with only the program's menu bar runs alongside as a second reference: the floor
+# of any window that draws text (the window system's font set-up, which the bare window
+# never needs).
 #   bench/startup.sh [BUILD_DIR] [RUNS]      (defaults: build, 15)
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
@@ -12,8 +15,9 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 program=$build/mainwin/app/oddsmith97
 bare=$build/bench/o97_bare_window
+menu=$build/bench/o97_menu_window
 makepool=$build/tools/makepool/oddsmith97-makepool
-for f in "$program" "$bare" "$makepool"; do
+for f in "$program" "$bare" "$menu" "$makepool"; do
   [ -x "$f" ] || { echo "startup.sh: $f is missing (cmake --build $build)" >&2; exit 1; }
 done
 work=$(mktemp -d)
@@ -38,13 +42,20 @@ median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]
 read -r _ _ width height < <(launch "$program" "$work/season")
 : > "$work/prog"
 : > "$work/bare"
-for _ in $(seq "$runs"); do  # alternating, so that both see the same machine
+: > "$work/menu"
+for _ in $(seq "$runs"); do  # alternating, so that all see the same machine
   launch "$program" "$work/season" >> "$work/prog"
   launch "$bare" "$width" "$height" >> "$work/bare"
+  launch "$menu" "$width" "$height" >> "$work/menu"
 done
 pt=$(cut -d' ' -f1 "$work/prog" | median); pm=$(cut -d' ' -f2 "$work/prog" | median)
 bt=$(cut -d' ' -f1 "$work/bare" | median); bm=$(cut -d' ' -f2 "$work/bare" | median)
+mt=$(cut -d' ' -f1 "$work/menu" | median); mm=$(cut -d' ' -f2 "$work/menu" | median)
 printf 'window %sx%s, %s runs each\n' "$width" "$height" "$runs"
 printf 'program      shown after %8.1f ms   peak %7d KB\n' "$(echo "$pt / 1000" | bc -l)" "$pm"
 printf 'bare window  shown after %8.1f ms   peak %7d KB\n' "$(echo "$bt / 1000" | bc -l)" "$bm"
-printf 'ratio        time %.2f x   memory %.2f x\n' "$(echo "$pt / $bt" | bc -l)" "$(echo "$pm / $bm" | bc -l)"
+printf 'menu window  shown after %8.1f ms   peak %7d KB\n' "$(echo "$mt / 1000" | bc -l)" "$mm"
+printf 'ratio        time %.2f x   memory %.2f x   (program / bare window)\n' \
+  "$(echo "$pt / $bt" | bc -l)" "$(echo "$pm / $bm" | bc -l)"
+printf 'floor        time %.2f x   memory %.2f x   (menu window / bare window)\n' \
+  "$(echo "$mt / $bt" | bc -l)" "$(echo "$mm / $bm" | bc -l)"
