@@ -18,9 +18,11 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QtGlobal>
+#include <algorithm>
 
 namespace o97 {
 
@@ -79,11 +81,21 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* e) override {
         QPainter p(this);
         p.fillRect(rect(), kWindowBack);
+        if (picture_.isNull()) return;
         // The picture is a texture: it repeats from the top-left corner across the window.
-        if (!picture_.isNull()) p.drawTiledPixmap(rect(), tile_);
+        // It is laid in bands of fewer than 96 device rows, which Qt fills on this thread;
+        // a taller fill would start Qt's painting threads (seven at the first drawing).
+        const QRect area = e->rect() & rect();
+        const int band = std::max(1, int(64 / devicePixelRatioF()));
+        const int tile_width = std::max(1, int(tile_.width() / tile_.devicePixelRatio()));
+        const int tile_height = std::max(1, int(tile_.height() / tile_.devicePixelRatio()));
+        for (int y = area.top(); y <= area.bottom(); y += band) {
+            const QRect strip(area.left(), y, area.width(), std::min(band, area.bottom() + 1 - y));
+            p.drawTiledPixmap(strip, tile_, QPoint(strip.left() % tile_width, y % tile_height));
+        }
     }
 
 private:

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QPainter>
 #include <QtTest>
 #include <memory>
 
@@ -644,6 +645,33 @@ private slots:
         QCOMPARE(manager->cursor().shape(), Qt::PointingHandCursor);
         QTest::mouseClick(r.find(QStringLiteral("manager_sel")), Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(opened);
+    }
+
+    // The background picture repeats from the window's top-left corner, whatever part of the
+    // window is drawn (it is laid in bands): the same pixels as one tiling of the whole window.
+    void backgroundPictureTilesFromTheCorner() {
+        Rig r;
+        QImage picture(37, 23, QImage::Format_RGB32);  // sizes that divide no band
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x * 7, y * 11, (x * y) % 256));
+        QVERIFY(r.w->load(picture));
+        QWidget* client = r.find(QStringLiteral("Buttons_client"));
+        QImage whole(client->size(), QImage::Format_RGB32);
+        {
+            QPainter p(&whole);
+            p.drawTiledPixmap(whole.rect(), QPixmap::fromImage(picture));
+        }
+        for (const QRect part : {client->rect(), QRect(13, 70, 200, 150), QRect(301, 5, 1, 333)}) {
+            QImage drawn(client->size(), QImage::Format_RGB32);
+            drawn.fill(Qt::black);
+            client->render(&drawn, part.topLeft(), QRegion(part), QWidget::DrawWindowBackground);
+            for (int y = part.top(); y <= part.bottom(); ++y)
+                for (int x = part.left(); x <= part.right(); ++x)
+                    if (drawn.pixel(x, y) != whole.pixel(x, y))
+                        QFAIL(qPrintable(QStringLiteral("pixel %1,%2 of %3x%4+%5+%6")
+                                             .arg(x).arg(y).arg(part.width()).arg(part.height())
+                                             .arg(part.left()).arg(part.top())));
+        }
     }
 
     void menus() {
