@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace o97 {
 
@@ -35,6 +36,8 @@ Decimal to_decimal(double v, int significant) {
 
 Decimal to_decimal15(double v) { return to_decimal(v, 15); }
 
+constexpr int kSharedCounts = 1000;
+
 // The number text of a value at a given count of significant digits: plain decimal
 // notation, or d.dddE+xx (at least two exponent digits) when the decimal exponent is
 // below -4 or not below the digit count, as the "General" number text writes it.
@@ -43,6 +46,7 @@ QString number_text(double v, int significant) {
     // A whole number of fewer digits than the significant ones is its digits, in plain
     // decimal notation (the common case: counts, wins, points).
     const double limit = significant >= 15 ? 1e15 : std::pow(10.0, significant);
+    if (v >= 0 && v < kSharedCounts && v == std::trunc(v)) return count_text(static_cast<int>(v));
     if (v != 0.0 && std::fabs(v) < limit && v == std::trunc(v)) return QString::number(static_cast<qlonglong>(v));
     Decimal d = to_decimal(v, significant);
     if (d.digits.empty()) return QStringLiteral("0");
@@ -75,6 +79,15 @@ QString number_text(double v, int significant) {
 }
 
 }  // namespace
+
+QString count_text(int n) {
+    static const std::vector<QString> texts = [] {
+        std::vector<QString> t(kSharedCounts);
+        for (int i = 0; i < kSharedCounts; ++i) t[i] = QString::number(i);
+        return t;
+    }();
+    return n >= 0 && n < kSharedCounts ? texts[n] : QString::number(n);
+}
 
 QString plain_number(double v) { return number_text(v, 15); }
 
