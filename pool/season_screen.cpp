@@ -81,12 +81,16 @@ std::vector<int> score_week(Season& s) {
     const int games = games_of_week(s);
     const WeekWinners winners(s);
     const PickCell zero = to_pick_cell(QStringLiteral("0"));
+    const PickCell games_cell = number_pick_cell(games);
+    // The cells of the counts of correct picks an entry can have, made once.
+    std::array<PickCell, field::monday_pick + 2> wins_cells;
+    for (int i = 0; i < static_cast<int>(wins_cells.size()); ++i) wins_cells[i] = number_pick_cell(i);
     std::vector<int> wins(n, 0);
     for (int p = 0; p < n; ++p) {
         wins[p] = winners.count(s, p, 0, field::monday_pick);
         if (is_scored_entry(s, p, w)) {
-            set_pick_number(s, p, field::week_wins, w, wins[p]);
-            set_pick_number(s, p, field::week_games, w, games);
+            s.picks[p][field::week_wins][w] = wins_cells[wins[p]];
+            s.picks[p][field::week_games][w] = games_cell;
         } else {
             s.picks[p][field::week_wins][w] = zero;
             s.picks[p][field::week_games][w] = zero;
