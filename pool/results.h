@@ -140,15 +140,17 @@ void exchange_pass_greater_first(RowOrder& ord, const std::vector<Key>& keys) {
     for (int i = 0; i < n; ++i) at_key[i] = keys[ord.at[i]];
     std::vector<Key> greatest = at_key;
     std::sort(greatest.begin(), greatest.end(), [](const Key& a, const Key& b) { return b < a; });
+    Key* const first = at_key.data();
     for (int i = 0; i < n; ++i) {
-        Key key = at_key[i];
+        Key key = first[i];
         int row = ord.at[i];
-        for (int j = i + 1; key < greatest[i]; ++j)
-            if (key < at_key[j]) {
-                std::swap(key, at_key[j]);
-                std::swap(row, ord.at[j]);
-            }
-        at_key[i] = key;
+        const Key top = greatest[i];
+        for (Key* j = first + i + 1; key < top; ++j) {
+            while (!(key < *j)) ++j;  // a greater key lies ahead while key is not the greatest
+            std::swap(key, *j);
+            std::swap(row, ord.at[j - first]);
+        }
+        first[i] = key;
         ord.at[i] = row;
     }
 }

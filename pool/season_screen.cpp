@@ -23,6 +23,26 @@ const QString kBlank = QStringLiteral(" ");
 // "+" in front of a value that reads 0 or more: an exact prediction shows +0.
 QString signed_text(double v) { return (v >= 0 ? QStringLiteral("+") : QString()) + plain_number(v); }
 
+// A share in thousandths (0 to 1000) in "#.000": ".000" to "1.000". The 1001 texts are
+// made once and shared.
+QString thousandths_text(int q) {
+    static const std::vector<QString> texts = [] {
+        std::vector<QString> t(1001);
+        for (int i = 0; i <= 1000; ++i) {
+            char text[8];
+            int n = 0;
+            if (i >= 1000) text[n++] = '1';
+            text[n++] = '.';
+            text[n++] = static_cast<char>('0' + i / 100 % 10);
+            text[n++] = static_cast<char>('0' + i / 10 % 10);
+            text[n++] = static_cast<char>('0' + i % 10);
+            t[i] = QString::fromLatin1(text, n);
+        }
+        return t;
+    }();
+    return texts[q];
+}
+
 // won / played in "#.000". Whole counts with 0 <= won <= played are rounded half up from
 // the exact quotient, which for such small denominators is what rounding its 15-digit
 // decimal gives; anything else goes through the number format.
@@ -30,15 +50,7 @@ QString share_text(double won, double played) {
     if (won >= 0 && played > 0 && won <= played && played < 1e9 && won == std::trunc(won) &&
         played == std::trunc(played)) {
         const auto w = static_cast<long long>(won), p = static_cast<long long>(played);
-        const long long q = (2000 * w + p) / (2 * p);  // thousandths, a half rounded up
-        char text[8];
-        int n = 0;
-        if (q >= 1000) text[n++] = '1';  // q is at most 1000
-        text[n++] = '.';
-        text[n++] = static_cast<char>('0' + q / 100 % 10);
-        text[n++] = static_cast<char>('0' + q / 10 % 10);
-        text[n++] = static_cast<char>('0' + q % 10);
-        return QString::fromLatin1(text, n);
+        return thousandths_text(static_cast<int>((2000 * w + p) / (2 * p)));  // a half rounded up
     }
     return format_fixed(won / played, QStringLiteral("#.000"));
 }
@@ -240,10 +252,7 @@ std::vector<std::vector<QString>> season_table(const Season& s, int n, int table
         cells[1] = s.users[p];
         cells[2] = count_text(won);
         cells[3] = count_text(games - won);
-        // Rows of equal counts (neighbours in this order) share their share's text.
-        if (games == 0) cells[4] = QStringLiteral("0");
-        else if (r > 0 && won == wins[ord.at[r - 1]] && games == played[ord.at[r - 1]]) cells[4] = table[r][4];
-        else cells[4] = share_text(won, games);
+        cells[4] = games == 0 ? QStringLiteral("0") : share_text(won, games);
     }
     return table;
 }
