@@ -13,11 +13,6 @@ namespace o97 {
 
 namespace {
 
-// Pick-table columns.
-enum Col { Name = 0, Wins = 1, Pick = 2, Points = 3, Games = 4, Margin = 5 };
-// Leader-table columns.
-enum LCol { LName = 0, LDiff = 1, LWins = 2, LPick = 3, LPoints = 4, LMargin = 5 };
-
 const QString kBlank = QStringLiteral(" ");
 
 // "+" in front of a value that reads 0 or more: an exact prediction shows +0.
@@ -129,7 +124,7 @@ struct WeekRow {
     double diff = 0;     // a leader's actual total - total
 };
 
-// The week table of week w: the scored entries in the order of the week's results, the
+// The week table of the selected week: the scored entries in the order of the week's results, the
 // leaders (most wins) ordered by their tiebreakers, "tie" on the first rows that no
 // tiebreaker parts. rows are in list order.
 std::vector<std::vector<QString>> week_table(const Season& s, std::vector<WeekRow>& rows, int week_rows,
@@ -191,7 +186,6 @@ std::vector<std::vector<QString>> week_table(const Season& s, std::vector<WeekRo
         });
     }
 
-    const QString blank = kBlank;
     for (int r = 0; r < k; ++r) {
         const WeekRow& x = row(r);
         auto& cells = week[r + 1];
@@ -204,8 +198,8 @@ std::vector<std::vector<QString>> week_table(const Season& s, std::vector<WeekRo
             cells[5] = signed_text(x.total - monday->total);
             cells[6] = signed_text(margin_error(x));
         } else {
-            cells[5] = blank;
-            cells[6] = blank;
+            cells[5] = kBlank;
+            cells[6] = kBlank;
         }
     }
     if (lead > 0 && monday) {

@@ -320,6 +320,20 @@ TEST(Results, GreaterFirstPassLeavesTheExchangePassOrder) {
     EXPECT_EQ(got.at, want.at);
 }
 
+// One table's pick texts: each cell gives its own text, the same cell the same shared
+// text, also past the cells the table keeps (300 distinct cells, each asked twice).
+TEST(Results, PickTextsGiveEachCellItsText) {
+    PickTexts texts;
+    std::vector<PickCell> cells;
+    for (int i = 0; i < 300; ++i) cells.push_back(to_pick_cell(QString::number(i) + QChar('a' + i % 26)));
+    cells.push_back(to_pick_cell(QString()));
+    for (int round = 0; round < 2; ++round)
+        for (const PickCell& c : cells) ASSERT_EQ(texts.text(c), pick_cell_text(c)) << round;
+    const PickCell kan = to_pick_cell(QStringLiteral("Kan"));
+    PickTexts fresh;
+    EXPECT_TRUE(fresh.text(kan).isSharedWith(fresh.text(kan)));
+}
+
 TEST(PlayerNames, StorableOnlyInTheFilesCodePage) {
     EXPECT_TRUE(name_storable(QStringLiteral("José")));
     EXPECT_TRUE(name_storable(QStringLiteral("Ann B")));
