@@ -119,8 +119,6 @@ double TaggedValue::number() const {
 }
 
 std::int16_t round_to_int16(double v) {
-    // A whole number in range is its own rounding (the counts every table adds up).
-    if (v >= -32768.0 && v <= 32767.0 && v == std::trunc(v)) return static_cast<std::int16_t>(v);
     if (!std::isfinite(v)) throw DataError(6, "overflow");
     const int old = std::fegetround();
     if (old != FE_TONEAREST) std::fesetround(FE_TONEAREST);  // setting it costs more than the rounding

@@ -7,6 +7,7 @@
 #include "pool/results.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace o97 {
@@ -18,24 +19,23 @@ const QString kBlank = QStringLiteral(" ");
 // "+" in front of a value that reads 0 or more: an exact prediction shows +0.
 QString signed_text(double v) { return (v >= 0 ? QStringLiteral("+") : QString()) + plain_number(v); }
 
-// A share in thousandths (0 to 1000) in "#.000": ".000" to "1.000". The 1001 texts are
-// made once and shared.
+// A share in thousandths (0 to 1000) in "#.000": ".000" to "1.000", each text referring to
+// the program's constant characters (no allocation).
+constexpr auto kThousandths = [] {
+    std::array<char16_t, 5 * 1001> t{};
+    for (int i = 0; i <= 1000; ++i) {
+        char16_t* c = t.data() + 5 * i;
+        int n = 0;
+        if (i >= 1000) c[n++] = u'1';
+        c[n++] = u'.';
+        c[n++] = static_cast<char16_t>(u'0' + i / 100 % 10);
+        c[n++] = static_cast<char16_t>(u'0' + i / 10 % 10);
+        c[n++] = static_cast<char16_t>(u'0' + i % 10);
+    }
+    return t;
+}();
 QString thousandths_text(int q) {
-    static const std::vector<QString> texts = [] {
-        std::vector<QString> t(1001);
-        for (int i = 0; i <= 1000; ++i) {
-            char text[8];
-            int n = 0;
-            if (i >= 1000) text[n++] = '1';
-            text[n++] = '.';
-            text[n++] = static_cast<char>('0' + i / 100 % 10);
-            text[n++] = static_cast<char>('0' + i / 10 % 10);
-            text[n++] = static_cast<char>('0' + i % 10);
-            t[i] = QString::fromLatin1(text, n);
-        }
-        return t;
-    }();
-    return texts[q];
+    return QString::fromRawData(reinterpret_cast<const QChar*>(kThousandths.data() + 5 * q), q >= 1000 ? 5 : 4);
 }
 
 // won / played in "#.000". Whole counts with 0 <= won <= played are rounded half up from
