@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <array>
 #include <string>
 
 namespace o97 {
@@ -35,6 +36,18 @@ Decimal to_decimal(double v, int significant) {
 
 Decimal to_decimal15(double v) { return to_decimal(v, 15); }
 
+constexpr int kSharedCounts = 1000;
+
+// The digits of 0 to 999, three places for each number (left-aligned), fixed in the
+// program: count_text's texts refer to them without a copy.
+constexpr int digit_count(int n) { return n >= 100 ? 3 : n >= 10 ? 2 : 1; }
+constexpr auto kCountDigits = [] {
+    std::array<char16_t, 3 * kSharedCounts> t{};
+    for (int i = 0; i < kSharedCounts; ++i)
+        for (int k = digit_count(i) - 1, v = i; k >= 0; --k, v /= 10) t[3 * i + k] = static_cast<char16_t>(u'0' + v % 10);
+    return t;
+}();
+
 // The number text of a value at a given count of significant digits: plain decimal
 // notation, or d.dddE+xx (at least two exponent digits) when the decimal exponent is
 // below -4 or not below the digit count, as the "General" number text writes it.
@@ -43,7 +56,10 @@ QString number_text(double v, int significant) {
     // A whole number of fewer digits than the significant ones is its digits, in plain
     // decimal notation (the common case: counts, wins, points).
     const double limit = significant >= 15 ? 1e15 : std::pow(10.0, significant);
-    if (v != 0.0 && std::fabs(v) < limit && v == std::trunc(v)) return QString::number(static_cast<qlonglong>(v));
+    if (std::fabs(v) < limit && v == std::trunc(v)) {
+        if (v >= 0 && v < kSharedCounts) return count_text(static_cast<int>(v));  // 0 and -0 too: "0"
+        return QString::number(static_cast<qlonglong>(v));
+    }
     Decimal d = to_decimal(v, significant);
     if (d.digits.empty()) return QStringLiteral("0");
     std::string out;
@@ -75,6 +91,13 @@ QString number_text(double v, int significant) {
 }
 
 }  // namespace
+
+QString count_text(int n) {
+    if (n < 0 || n >= kSharedCounts) return QString::number(n);
+    // No allocation and no reference count: the text is the program's own constant digits
+    // (a change to the copy makes it a text of its own).
+    return QString::fromRawData(reinterpret_cast<const QChar*>(kCountDigits.data() + 3 * n), digit_count(n));
+}
 
 QString plain_number(double v) { return number_text(v, 15); }
 

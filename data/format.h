@@ -10,6 +10,10 @@ namespace o97 {
 // 0.0001 or of 16 digits and more before the point is written with an exponent of at least
 // two digits: 0.00001 gives "1E-05", 1e15 gives "1E+15".
 QString plain_number(double v);
+// The decimal text of a whole number ("7", "-3", "128"). The texts of 0 to 999, the
+// counts and ranks every table writes over and over, are constants of the program that
+// each text refers to, so that they take no allocation.
+QString count_text(int n);
 // The same for a single-precision value, at most 7 significant digits: 2.1f gives "2.1".
 QString plain_single(float v);
 

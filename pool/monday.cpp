@@ -80,14 +80,16 @@ ScreenView show_monday(Season& s, Platform&) {
         t.clear();
         int n = 0;
         const int players = player_count(s);
+        const WeekWinners winners(s);
+        PickTexts texts;
         for (int p = 0; p < players && p < kPlayerSlots; ++p) {
             if (!(pick_number(s, p, field::tiebreak_total, w) > 0 && pick_number(s, p, field::entry_paid, w) > 0))
                 continue;
             auto& row = t.rows[n++];
             row[Name] = TaggedValue::text(s.users[p]);
-            row[Wins] = TaggedValue::int16(static_cast<std::int16_t>(count_week_wins(s, p, 0, field::game_pick_last)));
-            row[Pick] = TaggedValue::text(pick_text(s, p, field::monday_pick, w));
-            row[Points] = TaggedValue::text(pick_text(s, p, field::tiebreak_total, w));
+            row[Wins] = TaggedValue::int16(static_cast<std::int16_t>(winners.count(s, p, 0, field::game_pick_last)));
+            row[Pick] = TaggedValue::text(texts.text(s.picks[p][field::monday_pick][w]));
+            row[Points] = TaggedValue::text(texts.text(s.picks[p][field::tiebreak_total][w]));
             row[Margin] = TaggedValue::dbl(predicted_margin(s, p, w));
         }
         const int last = n - 1;
@@ -105,7 +107,7 @@ ScreenView show_monday(Season& s, Platform&) {
             auto swap = [&](int i, int j) { ord.exchange(i, j); };
             auto W = [&](int i) { return wins[ord.at[i]]; };
             auto P = [&](int i) { return pick[ord.at[i]]; };
-            exchange_pass(0, last, [&](int i, int j) { return W(i) < W(j); }, swap);
+            exchange_pass_greater_first(ord, wins);
             exchange_pass(0, last, [&](int i, int j) { return W(i) == W(j) && P(i) > P(j); }, swap);
             exchange_pass(0, last, [&](int i, int j) {
                 return W(i) == W(j) && P(i) == P(j) && points[ord.at[i]] > points[ord.at[j]];

@@ -85,11 +85,13 @@ struct CellValues {
 }  // namespace
 
 double pick_cell_number(const PickCell& c) {
+    if (const int count = plain_count_cell(c); count >= 0) return count;
     thread_local CellValues cache;
     return cache.get(c, [&](CellValues::Slot& slot) { slot.value = leading_number(c.data(), 3); }).value;
 }
 
 std::optional<double> pick_cell_strict_number(const PickCell& c) {
+    if (const int count = plain_count_cell(c); count >= 0) return count;
     thread_local CellValues cache;
     const auto& slot = cache.get(c, [&](CellValues::Slot& sl) {
         const auto v = parse_number_text(QStringView(c.data(), 3));
@@ -101,8 +103,6 @@ std::optional<double> pick_cell_strict_number(const PickCell& c) {
 }
 
 QString pick_text(const Season& s, int p, int f, int w) { return pick_cell_text(s.picks[p][f][w]); }
-
-double pick_number(const Season& s, int p, int f, int w) { return pick_cell_number(s.picks[p][f][w]); }
 
 void set_pick_text(Season& s, int p, int f, int w, const QString& text) {
     s.picks[p][f][w] = to_pick_cell(text);

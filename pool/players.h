@@ -51,10 +51,32 @@ double leading_number(const QChar* text, int n);
 // (parse_number_text).
 double pick_cell_number(const PickCell& c);
 std::optional<double> pick_cell_strict_number(const PickCell& c);
+// A cell that holds a plain count (blanks, one to three digits, blanks: "12 ", " 7 ", "0  ")
+// reads as that count by both rules; -1 for every other cell.
+inline int plain_count_cell(const PickCell& c) {
+    const auto digit = [](char16_t u) { return static_cast<unsigned>(u - u'0') <= 9u; };
+    const char16_t a = c[0].unicode(), b = c[1].unicode(), d = c[2].unicode();
+    if (digit(a)) {
+        if (b == u' ') return d == u' ' ? a - u'0' : -1;                       // "1  "
+        if (!digit(b)) return -1;
+        if (d == u' ') return (a - u'0') * 10 + (b - u'0');                    // "12 "
+        return digit(d) ? (a - u'0') * 100 + (b - u'0') * 10 + (d - u'0') : -1;  // "123"
+    }
+    if (a != u' ') return -1;
+    if (digit(b)) {
+        if (d == u' ') return b - u'0';                                          // " 1 "
+        return digit(d) ? (b - u'0') * 10 + (d - u'0') : -1;                    // " 12"
+    }
+    return b == u' ' && digit(d) ? d - u'0' : -1;                               // "  1"
+}
 
 // Field access for player slot p (0..127), field slot f (0..20), week index w (0..18).
 QString pick_text(const Season& s, int p, int f, int w);          // always 3 characters
-double pick_number(const Season& s, int p, int f, int w);         // leading-number rule
+inline double pick_number(const Season& s, int p, int f, int w) {  // leading-number rule
+    const PickCell& c = s.picks[p][f][w];
+    if (const int count = plain_count_cell(c); count >= 0) return count;
+    return pick_cell_number(c);
+}
 void set_pick_text(Season& s, int p, int f, int w, const QString& text);  // 3-character rule
 void set_pick_number(Season& s, int p, int f, int w, double v);
 // A joining player's block: "0" in all 21 fields of all 19 weeks.

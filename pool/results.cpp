@@ -19,34 +19,40 @@ bool is_correct_pick(const Season& s, const PickCell& pick) {
     return false;
 }
 
-namespace {
-std::uint64_t cell_key(const PickCell& c) {
-    return (std::uint64_t(c[0].unicode()) << 32) | (std::uint64_t(c[1].unicode()) << 16) | c[2].unicode();
+WeekWinners::WeekWinners(const Season& s) {
+    slots_.fill(kFree);
+    for (const QString& w : s.week_winners) {
+        if (w.size() != 3) continue;
+        const std::uint64_t k = pick_key(w);
+        std::size_t i = slot_of(k);
+        while (slots_[i] != kFree && slots_[i] != k) i = (i + 1) % kSlots;
+        slots_[i] = k;
+    }
 }
-}  // namespace
 
 int count_week_wins(const Season& s, int p, int first_field, int last_field) {
-    // The winners as numbers once, then each pick against them (a winner of other than
-    // three characters matches no pick).
-    std::array<std::uint64_t, std::tuple_size_v<decltype(s.week_winners)>> winners{};
-    int n = 0;
-    for (const QString& w : s.week_winners)
-        if (w.size() == 3) winners[n++] = pick_key(w);
-    int wins = 0;
-    for (int f = first_field; f <= last_field; ++f) {
-        const std::uint64_t k = cell_key(s.picks[p][f][s.cur_week]);
-        for (int i = 0; i < n; ++i)
-            if (winners[i] == k) {
-                ++wins;
-                break;
-            }
-    }
-    return wins;
+    return WeekWinners(s).count(s, p, first_field, last_field);
 }
 
 std::uint64_t pick_key(const QString& t) {
     if (t.size() != 3) return pick_key(pick_cell_text(to_pick_cell(t)));
     return (std::uint64_t(t[0].unicode()) << 32) | (std::uint64_t(t[1].unicode()) << 16) | t[2].unicode();
+}
+
+QString PickTexts::text(const PickCell& c) {
+    const std::uint64_t key = pick_key(c);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = (key * 0x9E3779B97F4A7C15ull) >> 56, probes = 0; probes < slots_.size();
+         i = (i + 1) & mask, ++probes) {
+        Slot& slot = slots_[i];
+        if (slot.key == key) return slot.text;
+        if (slot.key == ~std::uint64_t(0)) {
+            slot.key = key;
+            slot.text = pick_cell_text(c);
+            return slot.text;
+        }
+    }
+    return pick_cell_text(c);  // more distinct cells than slots
 }
 
 int games_of_week(const Season& s) { return 15 - s.bye_count / 2; }

@@ -20,6 +20,37 @@ bool is_correct_pick(const Season& s, const QString& pick3);
 bool is_correct_pick(const Season& s, const PickCell& pick);
 // Correct picks of player p among pick fields first..last of the selected week.
 int count_week_wins(const Season& s, int p, int first_field, int last_field);
+// A pick text as a number that orders as the text does: character codes from the left.
+inline std::uint64_t pick_key(const PickCell& c) {
+    return (std::uint64_t(c[0].unicode()) << 32) | (std::uint64_t(c[1].unicode()) << 16) | c[2].unicode();
+}
+// The same winners read once for a whole table of entries: each winner of three
+// characters by its pick key (a winner of other length matches no pick), in a small
+// open-addressed table that a pick is looked up in with one or two probes.
+class WeekWinners {
+public:
+    explicit WeekWinners(const Season& s);
+    bool has(const PickCell& pick) const {
+        const std::uint64_t k = pick_key(pick);
+        for (std::size_t i = slot_of(k);; i = (i + 1) % kSlots) {
+            if (slots_[i] == k) return true;
+            if (slots_[i] == kFree) return false;
+        }
+    }
+    int count(const Season& s, int p, int first_field, int last_field) const {
+        int wins = 0;
+        for (int f = first_field; f <= last_field; ++f) wins += has(s.picks[p][f][s.cur_week]) ? 1 : 0;
+        return wins;
+    }
+
+private:
+    // Twice the winners a week lists, so that a free slot always ends a probe.
+    static constexpr std::size_t kSlots = 2 * std::tuple_size_v<decltype(Season::week_winners)>;
+    static constexpr std::uint64_t kFree = ~std::uint64_t(0);  // no cell has this key
+    static std::size_t slot_of(std::uint64_t k) { return ((k * 0x9E3779B97F4A7C15ull) >> 40) % kSlots; }
+    std::array<std::uint64_t, kSlots> slots_;
+};
+
 // 15 - bye_count/2.
 int games_of_week(const Season& s);
 // The player's tiebreaker for week index w: total, home score (total - visitor score) and
@@ -96,9 +127,51 @@ struct RowOrder {
     }
 };
 
+// The exchange pass "the key of the row at i below the key of the row at j: exchange"
+// over all positions of ord, keys by row: the greater keys first, in the order the pass
+// leaves them. The same as exchange_pass on ord with that condition, worked on a copy of
+// the keys in position order. Step i leaves the greatest key of positions i.. at i, so
+// before it that key is known (the keys sorted, the i-th greatest): a step whose key is
+// already it exchanges nothing, and a step ends where it reaches it.
+template <typename Key>
+void exchange_pass_greater_first(RowOrder& ord, const std::vector<Key>& keys) {
+    const int n = static_cast<int>(ord.at.size());
+    std::vector<Key> at_key(n);
+    for (int i = 0; i < n; ++i) at_key[i] = keys[ord.at[i]];
+    std::vector<Key> greatest = at_key;
+    std::sort(greatest.begin(), greatest.end(), [](const Key& a, const Key& b) { return b < a; });
+    Key* const first = at_key.data();
+    for (int i = 0; i < n; ++i) {
+        Key key = first[i];
+        int row = ord.at[i];
+        const Key top = greatest[i];
+        for (Key* j = first + i + 1; key < top; ++j) {
+            while (!(key < *j)) ++j;  // a greater key lies ahead while key is not the greatest
+            std::swap(key, *j);
+            std::swap(row, ord.at[j - first]);
+        }
+        first[i] = key;
+        ord.at[i] = row;
+    }
+}
+
 // A pick text (always three characters) as a number that orders as the text does:
 // character codes from the left.
 std::uint64_t pick_key(const QString& pick3);
+
+// The texts of pick cells for one table: a week's picks and tiebreakers repeat a few
+// dozen texts over all entries, so each distinct cell's text is made once and shared.
+class PickTexts {
+public:
+    QString text(const PickCell& c);
+
+private:
+    struct Slot {
+        std::uint64_t key = ~std::uint64_t(0);  // no cell has this key
+        QString text;
+    };
+    std::array<Slot, 256> slots_;
+};
 
 // The standard height of the rows of the three result grids, in twips.
 constexpr int kResultRowHeight = 225;

@@ -7,21 +7,36 @@
 #include "pool/results.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace o97 {
 
 namespace {
 
-// Pick-table columns.
-enum Col { Name = 0, Wins = 1, Pick = 2, Points = 3, Games = 4, Margin = 5 };
-// Leader-table columns.
-enum LCol { LName = 0, LDiff = 1, LWins = 2, LPick = 3, LPoints = 4, LMargin = 5 };
-
 const QString kBlank = QStringLiteral(" ");
 
 // "+" in front of a value that reads 0 or more: an exact prediction shows +0.
 QString signed_text(double v) { return (v >= 0 ? QStringLiteral("+") : QString()) + plain_number(v); }
+
+// A share in thousandths (0 to 1000) in "#.000": ".000" to "1.000", each text referring to
+// the program's constant characters (no allocation).
+constexpr auto kThousandths = [] {
+    std::array<char16_t, 5 * 1001> t{};
+    for (int i = 0; i <= 1000; ++i) {
+        char16_t* c = t.data() + 5 * i;
+        int n = 0;
+        if (i >= 1000) c[n++] = u'1';
+        c[n++] = u'.';
+        c[n++] = static_cast<char16_t>(u'0' + i / 100 % 10);
+        c[n++] = static_cast<char16_t>(u'0' + i / 10 % 10);
+        c[n++] = static_cast<char16_t>(u'0' + i % 10);
+    }
+    return t;
+}();
+QString thousandths_text(int q) {
+    return QString::fromRawData(reinterpret_cast<const QChar*>(kThousandths.data() + 5 * q), q >= 1000 ? 5 : 4);
+}
 
 // won / played in "#.000". Whole counts with 0 <= won <= played are rounded half up from
 // the exact quotient, which for such small denominators is what rounding its 15-digit
@@ -30,15 +45,7 @@ QString share_text(double won, double played) {
     if (won >= 0 && played > 0 && won <= played && played < 1e9 && won == std::trunc(won) &&
         played == std::trunc(played)) {
         const auto w = static_cast<long long>(won), p = static_cast<long long>(played);
-        const long long q = (2000 * w + p) / (2 * p);  // thousandths, a half rounded up
-        char text[8];
-        int n = 0;
-        if (q >= 1000) text[n++] = '1';  // q is at most 1000
-        text[n++] = '.';
-        text[n++] = static_cast<char>('0' + q / 100 % 10);
-        text[n++] = static_cast<char>('0' + q / 10 % 10);
-        text[n++] = static_cast<char>('0' + q % 10);
-        return QString::fromLatin1(text, n);
+        return thousandths_text(static_cast<int>((2000 * w + p) / (2 * p)));  // a half rounded up
     }
     return format_fixed(won / played, QStringLiteral("#.000"));
 }
@@ -79,15 +86,21 @@ std::vector<int> score_week(Season& s) {
     const int w = s.cur_week;
     const int n = std::min(player_count(s), kPlayerSlots);
     const int games = games_of_week(s);
+    const WeekWinners winners(s);
+    const PickCell zero = to_pick_cell(QStringLiteral("0"));
+    const PickCell games_cell = number_pick_cell(games);
+    // The cells of the counts of correct picks an entry can have, made once.
+    std::array<PickCell, field::monday_pick + 2> wins_cells;
+    for (int i = 0; i < static_cast<int>(wins_cells.size()); ++i) wins_cells[i] = number_pick_cell(i);
     std::vector<int> wins(n, 0);
     for (int p = 0; p < n; ++p) {
-        wins[p] = count_week_wins(s, p, 0, field::monday_pick);
+        wins[p] = winners.count(s, p, 0, field::monday_pick);
         if (is_scored_entry(s, p, w)) {
-            set_pick_number(s, p, field::week_wins, w, wins[p]);
-            set_pick_number(s, p, field::week_games, w, games);
+            s.picks[p][field::week_wins][w] = wins_cells[wins[p]];
+            s.picks[p][field::week_games][w] = games_cell;
         } else {
-            set_pick_text(s, p, field::week_wins, w, QStringLiteral("0"));
-            set_pick_text(s, p, field::week_games, w, QStringLiteral("0"));
+            s.picks[p][field::week_wins][w] = zero;
+            s.picks[p][field::week_games][w] = zero;
         }
     }
     return wins;
@@ -97,6 +110,148 @@ std::vector<QString> week_table_header() {
     return {QStringLiteral("#"),    QStringLiteral("Player"), QStringLiteral("Won"), QStringLiteral("Lost"),
             QStringLiteral("pick"), QStringLiteral("+/-"),   QStringLiteral("dif")};
 }
+
+namespace {
+
+// A scored entry of the week table.
+struct WeekRow {
+    int player = 0;
+    int wins = 0;
+    QString pick;        // monday_pick, three characters
+    QString points;      // tiebreak_total, three characters
+    double total = 0;    // the tiebreak total as the leading-number rule reads it
+    double margin = 0;   // the predicted margin
+    double diff = 0;     // a leader's actual total - total
+};
+
+// The week table of the selected week: the scored entries in the order of the week's results, the
+// leaders (most wins) ordered by their tiebreakers, "tie" on the first rows that no
+// tiebreaker parts. rows are in list order.
+std::vector<std::vector<QString>> week_table(const Season& s, std::vector<WeekRow>& rows, int week_rows,
+                                             const std::optional<MondayResult>& monday) {
+    using namespace season_layout;
+    const int k = static_cast<int>(rows.size());
+    const int games = games_of_week(s);
+    std::vector<std::vector<QString>> week(week_rows, std::vector<QString>(kWeekCols));
+    week[0] = week_table_header();
+    if (k == 0) return week;
+
+    // By wins, most first.
+    RowOrder ord(k);
+    {
+        std::vector<int> wins(k);
+        for (int r = 0; r < k; ++r) wins[r] = rows[r].wins;
+        exchange_pass_greater_first(ord, wins);
+    }
+    std::vector<int>& at = ord.at;
+    auto row = [&](int r) -> WeekRow& { return rows[at[r]]; };
+
+    // Without a Monday-night game (or with an opponent that is no team) there is no actual
+    // total or margin: the leaders keep the order by wins, nobody is marked "tie" and the
+    // "+/-" and "dif" cells stay blank.
+    const int top = row(0).wins;
+    int lead = 0;
+    if (top > 0)
+        while (lead < k && row(lead).wins == top) {
+            row(lead).diff = (monday ? monday->total : 0) - row(lead).total;
+            ++lead;
+        }
+    // Reorders positions 0..count-1 by passes on a key of their rows.
+    auto reorder = [&](int count, auto key, auto&& passes) {
+        std::vector<double> keys(count);
+        for (int r = 0; r < count; ++r) keys[r] = key(row(r));
+        RowOrder sub(count);
+        passes([&](int i) { return keys[sub.at[i]]; }, [&](int i, int j) { sub.exchange(i, j); }, count - 1);
+        std::vector<int> moved(count);
+        for (int r = 0; r < count; ++r) moved[r] = at[sub.at[r]];
+        std::copy(moved.begin(), moved.end(), at.begin());
+    };
+    if (lead > 0 && monday) {
+        // Exact predictions first, then those below the actual total, nearest first, then
+        // those above it, nearest first.
+        reorder(lead, [](const WeekRow& x) { return x.diff; }, [](auto D, auto swap, int last) {
+            exchange_pass(0, last, [&](int i, int j) { return D(i) > D(j) && D(i) > 0; }, swap);
+            exchange_pass(0, last, [&](int i, int j) { return D(i) < D(j) && D(i) < 0; }, swap);
+            exchange_pass(0, last, [&](int i, int j) { return D(i) != 0 && D(j) == 0; }, swap);
+        });
+    }
+    auto margin_error = [&](const WeekRow& x) { return x.margin - monday->margin; };
+    if (lead > 1 && monday && row(0).diff == row(1).diff) {
+        // Leaders level on the total: exact margins first, then by margin error upward.
+        int group = 1;
+        while (group < lead && row(group).diff == row(0).diff) ++group;
+        reorder(group, margin_error, [](auto E, auto swap, int last) {
+            exchange_pass(0, last, [&](int i, int j) { return E(i) != 0 && E(j) == 0; }, swap);
+            exchange_pass(0, last, [&](int i, int j) { return E(i) > E(j) && E(i) != 0; }, swap);
+        });
+    }
+
+    for (int r = 0; r < k; ++r) {
+        const WeekRow& x = row(r);
+        auto& cells = week[r + 1];
+        cells[0] = count_text(r + 1);
+        cells[1] = s.users[x.player];
+        cells[2] = count_text(x.wins);
+        cells[3] = count_text(games - x.wins);
+        cells[4] = x.pick;
+        if (x.wins == top && monday) {
+            cells[5] = signed_text(x.total - monday->total);
+            cells[6] = signed_text(margin_error(x));
+        } else {
+            cells[5] = kBlank;
+            cells[6] = kBlank;
+        }
+    }
+    if (lead > 0 && monday) {
+        auto same_as_first = [&](int r) {
+            return r < k && row(r).wins == row(0).wins && row(r).points == row(0).points &&
+                   margin_error(row(r)) == margin_error(row(0));
+        };
+        for (int r = 0; same_as_first(r + 1); ++r) {
+            if (r == 0) week[1][0] = QStringLiteral("tie");
+            week[r + 2][0] = QStringLiteral("tie");
+        }
+    }
+    return week;
+}
+
+// The season table over week indexes 0 to cur_week, every player of the list (n of them)
+// by their wins, most first.
+std::vector<std::vector<QString>> season_table(const Season& s, int n, int table_rows) {
+    using namespace season_layout;
+    const int w = s.cur_week;
+    std::vector<int> wins(n), played(n);
+    for (int p = 0; p < n; ++p) {
+        double won = 0, games = 0;
+        for (int wk = 0; wk <= w; ++wk) {
+            const PickCell& won_cell = s.picks[p][field::week_wins][wk];
+            if (const int count = plain_count_cell(won_cell); count >= 0) won += count;
+            else if (const auto x = pick_cell_strict_number(won_cell)) won += *x;
+            games += pick_number(s, p, field::week_games, wk);
+        }
+        wins[p] = round_to_int16(won);
+        played[p] = round_to_int16(games);
+    }
+    RowOrder ord(n);
+    exchange_pass_greater_first(ord, wins);
+
+    std::vector<std::vector<QString>> table(table_rows, std::vector<QString>(kSeasonCols));
+    table[0] = {QStringLiteral("#"), QStringLiteral("Player"), QStringLiteral("Won"), QStringLiteral("Lost"),
+                QStringLiteral("%")};
+    for (int r = 0; r < n; ++r) {
+        const int p = ord.at[r];
+        const int won = wins[p], games = played[p];
+        auto& cells = table[r + 1];
+        cells[0] = count_text(r + 1);
+        cells[1] = s.users[p];
+        cells[2] = count_text(won);
+        cells[3] = count_text(games - won);
+        cells[4] = games == 0 ? QStringLiteral("0") : share_text(won, games);
+    }
+    return table;
+}
+
+}  // namespace
 
 ScreenView show_season(Season& s, Platform&) {
     count_players(s);
@@ -109,177 +264,44 @@ ScreenView show_season(Season& s, Platform&) {
         ScreenView v;
         v.screen = kSeasonScreen;
 
-        PickTable t;
-        t.clear();
         const int n = std::min(player_count(s), kPlayerSlots);
         const int season_rows = n < 15 ? 15 : n + 1;
         get_paid(s);
         v.add_label(QStringLiteral("Label7(1)"),
                     s.paid_count > 0 ? s.week_text : QStringLiteral("No Players Last Week"));
-        LeaderTable leaders;
 
         const std::vector<int> scored = score_week(s);
-        const int games = games_of_week(s);
-        int k = 0;
+        // A paid player without an entry this week has no place in the week's results.
+        std::vector<WeekRow> rows;
+        rows.reserve(n);
+        PickTexts texts;
         for (int p = 0; p < n; ++p) {
-            // A paid player without an entry this week has no place in the week's results.
             if (!is_scored_entry(s, p, w)) continue;
-            auto& row = t.rows[k++];
-            row[Name] = TaggedValue::text(s.users[p]);
-            row[Wins] = TaggedValue::int16(static_cast<std::int16_t>(scored[p]));
-            row[Pick] = TaggedValue::text(pick_text(s, p, field::monday_pick, w));
-            row[Points] = TaggedValue::text(pick_text(s, p, field::tiebreak_total, w));
-            row[Margin] = TaggedValue::dbl(predicted_margin(s, p, w));
+            WeekRow& x = rows.emplace_back();
+            x.player = p;
+            x.wins = static_cast<std::int16_t>(scored[p]);
+            x.pick = texts.text(s.picks[p][field::monday_pick][w]);
+            x.points = texts.text(s.picks[p][field::tiebreak_total][w]);
+            x.total = pick_number(s, p, field::tiebreak_total, w);
+            x.margin = predicted_margin(s, p, w);
         }
-
-        const int week_rows = std::max(s.paid_count <= 14 ? 15 : s.paid_count + 1, k + 1);
-        std::vector<std::vector<QString>> week(week_rows, std::vector<QString>(kWeekCols));
-        week[0] = week_table_header();
-        auto wins_of = [&](int r) { return static_cast<int>(t.rows[r][Wins].number()); };
-        auto points_of = [&](int r) { return leading_number(t.rows[r][Points].raw_text()); };
-
-        // Orders rows 0..count-1 of rows by wins, most first, by the exchange pass.
-        auto order_by_wins = [&](int count) {
-            std::vector<int> wins(count);
-            for (int r = 0; r < count; ++r) wins[r] = wins_of(r);
-            RowOrder ord(count);
-            exchange_pass(0, count - 1, [&](int i, int j) { return wins[ord.at[i]] < wins[ord.at[j]]; },
-                          [&](int i, int j) { ord.exchange(i, j); });
-            ord.apply(t.rows);
-        };
-
-        if (k > 0) {
-            order_by_wins(k);
-
-            // Without a Monday-night game (or with an opponent that is no team) there is no
-            // actual total or margin: the leaders keep the order by wins, nobody is marked
-            // "tie" and the "+/-" and "dif" cells stay blank.
-            const auto monday = monday_result(s);
-            const int top = wins_of(0);
-            int lead = 0;
-            if (top > 0) {
-                while (lead < k && wins_of(lead) == top) {
-                    auto& l = leaders.rows[lead];
-                    const auto& r = t.rows[lead];
-                    l[LName] = r[Name];
-                    l[LDiff] = TaggedValue::dbl((monday ? monday->total : 0) - points_of(lead));
-                    l[LWins] = r[Wins];
-                    l[LPick] = r[Pick];
-                    l[LPoints] = r[Points];
-                    l[LMargin] = r[Margin];
-                    ++lead;
-                }
-            }
-            auto copy_back = [&](int count) {
-                for (int r = 0; r < count; ++r) {
-                    const auto& l = leaders.rows[r];
-                    auto& row = t.rows[r];
-                    row[Name] = l[LName];
-                    row[Wins] = l[LWins];
-                    row[Pick] = l[LPick];
-                    row[Points] = l[LPoints];
-                    row[Margin] = l[LMargin];
-                }
-            };
-            auto d = [&](int r) { return leaders.rows[r][LDiff].number(); };
-            auto e = [&](int r) { return leaders.rows[r][LMargin].number() - monday->margin; };
-
-            if (lead > 0 && monday) {
-                // Exact predictions first, then those below the actual total, nearest first,
-                // then those above it, nearest first.
-                std::vector<double> dk(lead);
-                for (int r = 0; r < lead; ++r) dk[r] = d(r);
-                RowOrder ord(lead);
-                auto D = [&](int i) { return dk[ord.at[i]]; };
-                auto lswap = [&](int i, int j) { ord.exchange(i, j); };
-                exchange_pass(0, lead - 1, [&](int i, int j) { return D(i) > D(j) && D(i) > 0; }, lswap);
-                exchange_pass(0, lead - 1, [&](int i, int j) { return D(i) < D(j) && D(i) < 0; }, lswap);
-                exchange_pass(0, lead - 1, [&](int i, int j) { return D(i) != 0 && D(j) == 0; }, lswap);
-                ord.apply(leaders.rows);
-                copy_back(lead);
-            }
-            for (int r = 1; r <= k; ++r) week[r][0] = QString::number(r);
-            if (lead > 1 && monday && d(0) == d(1)) {
-                // Leaders level on the total: exact margins first, then by margin error upward.
-                int group = 1;
-                while (group < lead && d(group) == d(0)) ++group;
-                std::vector<double> ek(group);
-                for (int r = 0; r < group; ++r) ek[r] = e(r);
-                RowOrder ord(group);
-                auto E = [&](int i) { return ek[ord.at[i]]; };
-                auto lswap = [&](int i, int j) { ord.exchange(i, j); };
-                exchange_pass(0, group - 1, [&](int i, int j) { return E(i) != 0 && E(j) == 0; }, lswap);
-                exchange_pass(0, group - 1, [&](int i, int j) { return E(i) > E(j) && E(i) != 0; }, lswap);
-                ord.apply(leaders.rows);
-                copy_back(group);
-            }
-            for (int r = 0; r < k; ++r) {
-                auto& cells = week[r + 1];
-                cells[1] = t.rows[r][Name].raw_text();
-                cells[2] = plain_number(wins_of(r));
-                cells[3] = plain_number(games - wins_of(r));
-                cells[4] = t.rows[r][Pick].raw_text();
-                if (wins_of(r) == top && monday) {
-                    cells[5] = signed_text(points_of(r) - monday->total);
-                    cells[6] = signed_text(t.rows[r][Margin].number() - monday->margin);
-                } else {
-                    cells[5] = kBlank;
-                    cells[6] = kBlank;
-                }
-            }
-            if (lead > 0 && monday) {
-                auto row_e = [&](int r) { return t.rows[r][Margin].number() - monday->margin; };
-                auto same_as_first = [&](int r) {
-                    return r < k && wins_of(r) == wins_of(0) && t.rows[r][Points].raw_text() == t.rows[0][Points].raw_text() &&
-                           row_e(r) == row_e(0);
-                };
-                if (same_as_first(1)) {
-                    week[1][0] = QStringLiteral("tie");
-                    for (int r = 1; same_as_first(r); ++r) week[r + 1][0] = QStringLiteral("tie");
-                }
-            }
-        }
+        const int k = static_cast<int>(rows.size());
 
         const bool complete = season_complete(s);
         const bool week_shown = s.paid_count > 0 && !complete;
+        const int week_rows = std::max(s.paid_count <= 14 ? 15 : s.paid_count + 1, k + 1);
         v.hints[QStringLiteral("season_grid(0).visible")] = week_shown ? 1 : 0;
         v.hints[QStringLiteral("season_grid(0).rows")] = week_rows;
-        if (week_shown) v.add_grid(QStringLiteral("season_grid(0)")).rows = std::move(week);
+        if (week_shown) v.add_grid(QStringLiteral("season_grid(0)")).rows = week_table(s, rows, week_rows, monday_result(s));
         v.add_label(QStringLiteral("Label20"),
                     complete ? QStringLiteral("Final Season Standings") : QStringLiteral("Season"));
 
-        // The season table over week indexes 0 to cur_week, every player of the list.
-        t.clear();
-        for (int p = 0; p < n; ++p) {
-            double wins = 0, played = 0;
-            for (int wk = 0; wk <= w; ++wk) {
-                if (const auto x = pick_cell_strict_number(s.picks[p][field::week_wins][wk])) wins += *x;
-                played += pick_number(s, p, field::week_games, wk);
-            }
-            t.rows[p][Name] = TaggedValue::text(s.users[p]);
-            t.rows[p][Wins] = TaggedValue::int16(round_to_int16(wins));
-            t.rows[p][Games] = TaggedValue::int16(round_to_int16(played));
-        }
-        order_by_wins(n);
-        std::vector<std::vector<QString>> table(season_rows, std::vector<QString>(kSeasonCols));
-        table[0] = {QStringLiteral("#"), QStringLiteral("Player"), QStringLiteral("Won"), QStringLiteral("Lost"),
-                    QStringLiteral("%")};
-        for (int r = 0; r < n; ++r) {
-            const double won = t.rows[r][Wins].number(), played = t.rows[r][Games].number();
-            auto& cells = table[r + 1];
-            cells[0] = QString::number(r + 1);
-            cells[1] = t.rows[r][Name].raw_text();
-            cells[2] = plain_number(won);
-            cells[3] = plain_number(played - won);
-            cells[4] = played == 0 ? QStringLiteral("0") : share_text(won, played);
-        }
         v.hints[QStringLiteral("season_grid(1).rows")] = season_rows;
-        v.add_grid(QStringLiteral("season_grid(1)")).rows = std::move(table);
+        v.add_grid(QStringLiteral("season_grid(1)")).rows = season_table(s, n, season_rows);
 
-        get_paid(s);
-        v.add_label(QStringLiteral("Label9(0)"), QString::number(k) + QStringLiteral(" players / $") +
+        v.add_label(QStringLiteral("Label9(0)"), count_text(k) + QStringLiteral(" players / $") +
                                                      fee_times(week_fee_cell(s, w), s.paid_count) + QStringLiteral(" won"));
-        v.add_label(QStringLiteral("Label9(1)"), QString::number(n) + QStringLiteral(" players in the pool."));
+        v.add_label(QStringLiteral("Label9(1)"), count_text(n) + QStringLiteral(" players in the pool."));
         return v;
     });
 }

@@ -40,6 +40,16 @@ TEST(Format, PlainNumbers) {
     EXPECT_EQ(plain_number(-7.5), "-7.5");
     EXPECT_EQ(plain_number(2.5), "2.5");
     EXPECT_EQ(plain_number(0), "0");
+    // The counts' constant texts, at both ends of the range and past them; a change to one
+    // leaves the constant as it was.
+    for (int n : {-1000, -1, 0, 1, 9, 10, 99, 100, 101, 998, 999, 1000, 12345}) {
+        EXPECT_EQ(count_text(n), QString::number(n)) << n;
+        EXPECT_EQ(plain_number(n), QString::number(n)) << n;
+    }
+    QString seven = count_text(7);
+    seven += QStringLiteral("0");
+    EXPECT_EQ(seven, "70");
+    EXPECT_EQ(count_text(7), "7");
     EXPECT_EQ(plain_number(60), "60");
 }
 

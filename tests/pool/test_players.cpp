@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 namespace o97 {
 namespace {
@@ -78,6 +79,9 @@ TEST(PickCells, NumbersReadAsTheTextConversionReadsThem) {
                 const bool strict_ok = ok && !t.trimmed().contains('a') && t.trimmed().size() > 0;
                 EXPECT_EQ(got.has_value(), strict_ok);
                 if (got && strict_ok) EXPECT_TRUE(same(*got, strict));
+                const auto cell = pick_cell_strict_number(to_pick_cell(t));
+                EXPECT_EQ(cell.has_value(), got.has_value());
+                if (cell && got) EXPECT_TRUE(same(*cell, *got));
             }
     for (int v = -99; v <= 999; ++v) EXPECT_EQ(number_pick_cell(v), to_pick_cell(QString::number(v))) << v;
     EXPECT_EQ(number_pick_cell(-0.0), to_pick_cell(plain_number(-0.0)));
@@ -279,6 +283,55 @@ TEST(Results, ExchangePassIsNotStable) {
     sort_wins(l, 0, 1);
     EXPECT_EQ(l.rows[1][0].to_text(), "x");
     EXPECT_EQ(l.rows[0][0], TaggedValue::int16(255));
+}
+
+// The pass that moves greater keys first, worked on the keys alone, leaves every order the
+// row-by-row exchange pass leaves: few keys with many ties, all alike, sorted either way,
+// negative keys, and tables of 0 to 3 rows.
+TEST(Results, GreaterFirstPassLeavesTheExchangePassOrder) {
+    std::mt19937 gen(5);
+    std::vector<std::vector<int>> tables = {{}, {4}, {1, 2}, {2, 1}, {3, 3, 3}, {5, 5, 5, 5, 5, 5}};
+    for (int n : {8, 30, 128})
+        for (int range : {2, 16, 300}) {
+            std::vector<int> keys(n);
+            for (int& k : keys) k = static_cast<int>(gen() % range) - (range > 100 ? 150 : 0);
+            tables.push_back(keys);
+        }
+    std::vector<int> up(128), down(128);
+    for (int i = 0; i < 128; ++i) up[i] = i / 3, down[i] = 100 - i / 3;
+    tables.push_back(up);
+    tables.push_back(down);
+    for (const auto& keys : tables) {
+        const int n = static_cast<int>(keys.size());
+        RowOrder want(n);
+        exchange_pass(0, n - 1, [&](int i, int j) { return keys[want.at[i]] < keys[want.at[j]]; },
+                      [&](int i, int j) { want.exchange(i, j); });
+        RowOrder got(n);
+        exchange_pass_greater_first(got, keys);
+        EXPECT_EQ(got.at, want.at) << "rows " << n;
+    }
+    // On an order that earlier passes left.
+    RowOrder got(4), want(4);
+    got.at = want.at = {3, 1, 0, 2};
+    const std::vector<int> keys = {1, 7, 1, 7};
+    exchange_pass(0, 3, [&](int i, int j) { return keys[want.at[i]] < keys[want.at[j]]; },
+                  [&](int i, int j) { want.exchange(i, j); });
+    exchange_pass_greater_first(got, keys);
+    EXPECT_EQ(got.at, want.at);
+}
+
+// One table's pick texts: each cell gives its own text, the same cell the same shared
+// text, also past the cells the table keeps (300 distinct cells, each asked twice).
+TEST(Results, PickTextsGiveEachCellItsText) {
+    PickTexts texts;
+    std::vector<PickCell> cells;
+    for (int i = 0; i < 300; ++i) cells.push_back(to_pick_cell(QString::number(i) + QChar('a' + i % 26)));
+    cells.push_back(to_pick_cell(QString()));
+    for (int round = 0; round < 2; ++round)
+        for (const PickCell& c : cells) ASSERT_EQ(texts.text(c), pick_cell_text(c)) << round;
+    const PickCell kan = to_pick_cell(QStringLiteral("Kan"));
+    PickTexts fresh;
+    EXPECT_TRUE(fresh.text(kan).isSharedWith(fresh.text(kan)));
 }
 
 TEST(PlayerNames, StorableOnlyInTheFilesCodePage) {

@@ -8,12 +8,16 @@
 #include "platform/seams.h"
 #include "pool/monday.h"
 #include "pool/players.h"
+#include "pool/results.h"
 #include "pool/season_screen.h"
 #include "tools/makepool/pool_gen.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 namespace o97 {
 namespace {
@@ -147,6 +151,113 @@ TEST(Season1997, GeneratedWeeksAreScoredAsTheScreenScoresThem) {
     EXPECT_EQ(at9.cur_week, 9);
     EXPECT_EQ(at9.week_winners, winners);
     EXPECT_EQ(at9.bye_count, byes);
+}
+
+// Every cell, label and hint of both screens and the pick table's scored fields, week by
+// week, over two full pools of 128 players: the benchmarks' pool, and a pool with absent,
+// unpaid and oddly stored entries (a paid flag of 2, a tiebreaker of "4.5", earlier weeks'
+// counts that are text or negative, and six leaders a week whose tiebreakers tie or come
+// near the actual scores). The hashes are the first 16 hex digits of the SHA-256
+// of the text written by week_fingerprint, taken from the screens as they stood before
+// their computation was reworked for speed; any change of a cell, a row's place or a
+// rounding changes them.
+QString week_fingerprint(Season& s, Platform& p, int k) {
+    QString text;
+    for (int screen : {kMondayScreen, kSeasonScreen}) {
+        const ScreenView v = run_screen(s, p, screen);
+        text += print_view(v, false);
+        for (const auto& [name, value] : v.hints) text += name + '=' + QString::number(value) + '\n';
+        text += QStringLiteral("paid %1 entries %2\n").arg(s.paid_count).arg(s.entry_count);
+    }
+    for (int pl = 0; pl < kPlayerSlots; ++pl)
+        for (int f : {field::week_wins, field::week_games}) text += pick_text(s, pl, f, k);
+    // O97_GOLDEN_DUMP=FILE appends the texts, to compare two builds cell by cell.
+    if (const QString dump = qEnvironmentVariable("O97_GOLDEN_DUMP"); !dump.isEmpty()) {
+        QFile f(dump);
+        if (f.open(QIODevice::Append)) f.write(text.toUtf8());
+    }
+    return QString::fromLatin1(
+        QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
+}
+
+Season full_pool(double paid_rate, double entry_rate, unsigned seed) {
+    Season s = poolfix::season_1997();
+    poolgen::Options o;
+    o.players = kPlayerSlots;
+    o.seed = seed;
+    o.paid_rate = paid_rate;
+    o.entry_rate = entry_rate;
+    for (int w = 0; w < 17; ++w) o.weeks.push_back(w);
+    QString error;
+    EXPECT_TRUE(poolgen::make_pool(s, o, &error)) << error.toStdString();
+    return s;
+}
+
+// Six paid entries of week index w that pick every winner, as the week's leaders: two
+// alike with the exact total and margin (a "tie" on top), one 3 under and one 3 over the
+// total, one more 3 under with another margin, one more 3 over.
+void add_leaders(Season& s, int w) {
+    poolfix::choose_week(s, w);
+    const auto monday = monday_result(s);
+    const QStringList home = poolfix::pick_row_teams(s, w + 1, true);
+    const QStringList visitor = poolfix::pick_row_teams(s, w + 1, false);
+    const QStringList mon = poolfix::monday_teams(s, w + 1);
+    if (!monday || mon.size() != 2) return;
+    auto won = [&](const QString& a) { return is_correct_pick(s, pick_cell_text(to_pick_cell(a))); };
+    const int total = static_cast<int>(monday->total), margin = static_cast<int>(monday->margin);
+    const int tries[6][2] = {{0, 0}, {0, 0}, {-3, 0}, {3, 0}, {-3, 2}, {3, 0}};
+    for (int i = 0; i < 6; ++i) {
+        const int p = 40 + 13 * i;
+        poolfix::Entry e;
+        for (int r = 0; r < home.size(); ++r) e.picks << (won(home[r]) ? home[r] : visitor[r]);
+        e.monday = won(mon[0]) ? mon[0] : mon[1];
+        const int t = total + tries[i][0];
+        e.visitor = (t - margin - tries[i][1]) / 2;
+        e.home = t - e.visitor;
+        poolfix::enter(s, p, w, e);
+    }
+}
+
+TEST(Season1997, BothScreensKeepEveryCellOverFullPools) {
+    HeadlessPlatform hp;
+    Platform p = hp.platform();
+    struct Pool {
+        double paid_rate, entry_rate;
+        unsigned seed;
+        bool odd_cells;
+        std::vector<const char*> hashes;  // weeks 1..18
+    };
+    const std::vector<Pool> pools = {
+        {0.9, 1.0, 1997, false,
+         {"fe91b89e08289fe3", "15aeac382b9d69e6", "b61dab207cd133bb", "c1f71ca9db20e06b", "615fee4fe3ac97e4",
+          "bff13f4cb5472047", "85b50edb77c6b583", "68f219f7d56f7ee9", "4531aa77a1ce5484", "81d43b025c603d80",
+          "f45ddfc820980583", "2328485accb515f7", "f3d30c9757b6d659", "dad353c67b50aaf5", "557b1b55d292af70",
+          "6e6e2bd565ca7167", "93fb70cdf9206f24", "23b316daa97e9818"}},
+        {0.6, 0.8, 7, true,
+         {"be1cf3a2c3785873", "7788d10830f2283c", "b9b7acdcf4fa33d0", "b7c79b7aded6cc49", "b362dba1ec846155",
+          "bb013ec4df2f56e1", "601cb85793493fb8", "7606131f5e375e02", "f11094e52e66dc50", "9698e77a2820984d",
+          "5133a5d9cd77bf76", "96d33531e9ed2202", "35e68cc933e6e488", "3995c67ba68d82bf", "cc3148fc9a93f625",
+          "9d68034081aa297f", "1e4448f9cb2cdc4d", "5914101d7715e5bc"}},
+    };
+    for (const Pool& pool : pools) {
+        Season s = full_pool(pool.paid_rate, pool.entry_rate, pool.seed);
+        if (pool.odd_cells) {
+            for (int w = 0; w < 17; ++w) {
+                set_pick_text(s, (w * 7) % 128, field::entry_paid, w, QStringLiteral("2"));
+                set_pick_text(s, (w * 11 + 3) % 128, field::tiebreak_total, w, QStringLiteral("4.5"));
+                set_pick_text(s, (w * 13 + 5) % 128, field::week_wins, w, QStringLiteral("x"));
+                set_pick_text(s, (w * 17 + 9) % 128, field::week_games, w, QStringLiteral("-1"));
+                set_pick_text(s, (w * 19 + 2) % 128, field::monday_pick, w, QString());
+                add_leaders(s, w);
+            }
+        }
+        std::vector<std::string> got;
+        for (int k = 0; k < 18; ++k) {
+            poolfix::choose_week(s, k);
+            got.push_back(week_fingerprint(s, p, k).toStdString());
+        }
+        EXPECT_EQ(got, std::vector<std::string>(pool.hashes.begin(), pool.hashes.end())) << "seed " << pool.seed;
+    }
 }
 
 }  // namespace
