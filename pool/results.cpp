@@ -86,17 +86,7 @@ void PickTable::clear() {
     buffer.fill(TaggedValue());
 }
 
-void LeaderTable::reset() {
-    for (auto& row : rows) row.fill(TaggedValue::int16(kNoValue));
-}
-
 void pick_sort(PickTable& t, int i, int j) {
-    t.buffer = t.rows[i];
-    t.rows[i] = t.rows[j];
-    t.rows[j] = t.buffer;
-}
-
-void sort_wins(LeaderTable& t, int i, int j) {
     t.buffer = t.rows[i];
     t.rows[i] = t.rows[j];
     t.rows[j] = t.buffer;

@@ -83,21 +83,8 @@ struct PickTable {
     void clear();  // every cell empty
 };
 
-// The week's leaders: 0 name, 1 actual total - tiebreak_total (double), 2 wins,
-// 3 monday_pick, 4 tiebreak_total (3-character text), 5 predicted margin.
-struct LeaderTable {
-    static constexpr int kRows = 256;
-    static constexpr int kCols = 6;
-    using Row = std::array<TaggedValue, kCols>;
-    std::array<Row, kRows> rows{};
-    Row buffer{};
-    void reset();  // every cell of rows 0..255 the integer 255
-    LeaderTable() { reset(); }
-};
-
 // Exchange rows i and j (columns 0..5) through the table's buffer.
 void pick_sort(PickTable& t, int i, int j);
-void sort_wins(LeaderTable& t, int i, int j);
 
 // The exchange pass over rows first..last: for each i from first to last, for each j from
 // i + 1 to last, when cond(i, j) holds for the rows now at i and j, exchange(i, j). Not

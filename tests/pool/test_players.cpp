@@ -276,13 +276,6 @@ TEST(Results, ExchangePassIsNotStable) {
     EXPECT_EQ(t.rows[2][0].to_text(), "1a");
     EXPECT_EQ(t.rows[2][5], TaggedValue::dbl(0));  // the whole row moves
     EXPECT_TRUE(t.rows[3][0].is_empty());
-
-    LeaderTable l;
-    EXPECT_EQ(l.rows[255][3], TaggedValue::int16(255));
-    l.rows[0][0] = TaggedValue::text(QStringLiteral("x"));
-    sort_wins(l, 0, 1);
-    EXPECT_EQ(l.rows[1][0].to_text(), "x");
-    EXPECT_EQ(l.rows[0][0], TaggedValue::int16(255));
 }
 
 // The pass that moves greater keys first, worked on the keys alone, leaves every order the
