@@ -94,6 +94,7 @@ private:
     std::int64_t old_size_ = 0;   // bytes of the file when opened (-1: not a regular file)
     int len_ = 0;
     QString path_;
+    QByteArray note_name_;  // undo_path(path_), encoded for the system
     std::unique_ptr<char[]> wbuf_;  // allocated at the first write, not cleared
     std::size_t wcap_ = 0;
     std::size_t wlen_ = 0;       // bytes of wbuf_ waiting to be written
