@@ -182,9 +182,16 @@ void read_name_cell(const Run& run, std::int64_t k, QString& cell, SharedTexts& 
 
 void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing) {
     LoadFiles files;
-    const auto mode = create_missing ? RecordFile::Mode::ReadCreate : RecordFile::Mode::ReadOnly;
     // A file that cannot be opened reads as having no records: every cell keeps its default.
-    for (DataFile f : kAllDataFiles) files[f].open(data_file_path(s.app_path, f), record_length(f), mode);
+    // The read-only files are only ever written new (the season tool and the backup write
+    // them only where they are missing), so no undo note can lie beside them.
+    for (DataFile f : kAllDataFiles) {
+        const bool read_only = std::find(kReadOnlyDataFiles.begin(), kReadOnlyDataFiles.end(), f) != kReadOnlyDataFiles.end();
+        const auto mode = !create_missing ? RecordFile::Mode::ReadOnly
+                          : read_only     ? RecordFile::Mode::ReadCreateNew
+                                          : RecordFile::Mode::ReadCreate;
+        files[f].open(data_file_path(s.app_path, f), record_length(f), mode);
+    }
     // The few texts of the grids and tables repeat: each is decoded once, and shared.
     SharedTexts texts;
 

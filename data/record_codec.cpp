@@ -6,6 +6,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace o97 {
 
@@ -265,9 +268,49 @@ namespace {
 }  // namespace
 #endif
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define O97_PICKS_AVX2 1
+namespace {
+
+// count whole field slots of plain ASCII widened with AVX2, each row's 57 bytes as four
+// sixteen-byte chunks (the last ending at the row's end, overlapping the one before), each
+// widened in one step. Returns the slots done: all of them, or those before the first
+// that holds a byte with its high bit set (left for the general decoding).
+[[gnu::target("avx2")]] int widen_rows_avx2(const char* rec, int count, std::array<PickCell, kPickWeeks>* rows) {
+    static_assert(3 * kFilePickWeeks == 57 && sizeof(rows[0]) >= 2 * 57);
+    for (int f = 0; f < count; ++f, rec += 3 * kFilePickWeeks) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rec));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rec + 16));
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rec + 32));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rec + 41));
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d))) != 0) return f;
+        char* out = reinterpret_cast<char*>(rows[f].data());
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_cvtepu8_epi16(a));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 32), _mm256_cvtepu8_epi16(b));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 64), _mm256_cvtepu8_epi16(c));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 82), _mm256_cvtepu8_epi16(d));
+    }
+    return count;
+}
+
+bool has_avx2() {
+    static const bool yes = __builtin_cpu_supports("avx2");
+    return yes;
+}
+
+}  // namespace
+#endif
+
 void decode_pick_rows(const char* rec, int have, std::array<PickCell, kPickWeeks>* rows) {
     static_assert(3 * kFilePickWeeks >= 16);
-    for (int f = 0; f * kFilePickWeeks < have; ++f, rec += 3 * kFilePickWeeks) {
+    int f = 0;
+#ifdef O97_PICKS_AVX2
+    if (have >= kFilePickWeeks && has_avx2()) {
+        f = widen_rows_avx2(rec, std::min(kFilePickFields, have / kFilePickWeeks), rows);
+        rec += 3 * kFilePickWeeks * f;
+    }
+#endif
+    for (; f * kFilePickWeeks < have; ++f, rec += 3 * kFilePickWeeks) {
         const int count = std::min(kFilePickWeeks, have - f * kFilePickWeeks);
 #ifdef __SSE2__
         if (count == kFilePickWeeks && widen_ascii(rec, 3 * kFilePickWeeks, reinterpret_cast<char*>(rows[f].data())))

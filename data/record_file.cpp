@@ -128,13 +128,14 @@ int RecordFile::open(const QString& path, int record_length, Mode mode) {
     int flags = O_CLOEXEC;
     switch (mode) {
     case Mode::ReadOnly: flags |= O_RDONLY; break;
-    case Mode::ReadCreate: case Mode::ReadWrite: flags |= O_RDWR | O_CREAT; break;
+    case Mode::ReadCreate: case Mode::ReadCreateNew: case Mode::ReadWrite: flags |= O_RDWR | O_CREAT; break;
     }
     int fd;
     do fd = ::open(name.constData(), flags, 0644);
     while (fd < 0 && errno == EINTR);
     bool writable = mode != Mode::ReadOnly;
-    if (fd < 0 && mode == Mode::ReadCreate && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+    if (fd < 0 && (mode == Mode::ReadCreate || mode == Mode::ReadCreateNew) &&
+        (errno == EACCES || errno == EROFS || errno == EPERM)) {
         // A file that can be read but not written still loads.
         writable = false;
         do fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
@@ -155,7 +156,7 @@ int RecordFile::open(const QString& path, int record_length, Mode mode) {
     fd_ = fd;
     old_size_ = S_ISREG(st.st_mode) ? static_cast<std::int64_t>(st.st_size) : -1;
     // Records that tile the pages are never cut, so no note is ever kept for them.
-    if (writable && page_size() % len_ != 0) recover();
+    if (writable && mode != Mode::ReadCreateNew && page_size() % len_ != 0) recover();
     return 0;
 }
 

@@ -43,6 +43,9 @@ public:
     enum class Mode {
         ReadOnly,    // a missing file reads as having no records; nothing is created
         ReadCreate,  // a missing file is created empty (read-only access when writing is refused)
+        // The same for a file that is only ever written new (the season's read-only files):
+        // no note can lie beside it, so none is looked for.
+        ReadCreateNew,
         ReadWrite,   // created when missing; records can be written
     };
 
