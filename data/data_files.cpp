@@ -3,8 +3,10 @@
 #include "data/password.h"
 #include "data/record_codec.h"
 #include "data/reporters.h"
+#include "data/shared_texts.h"
 
 #include <QDir>
+#include <QStringBuilder>
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +49,7 @@ int record_length(DataFile f) {
 QString data_file_path(const QString& dir, DataFile f) {
     // No directory is no path at all (never the file system's root).
     if (dir.isEmpty()) return QString();
-    return dir + QDir::separator() + QLatin1String(data_file_name(f));
+    return dir % QDir::separator() % QLatin1String(data_file_name(f));
 }
 
 // ---------------------------------------------------------------- writers
@@ -122,144 +124,112 @@ namespace {
 // 100 / n rounded to the nearest integer, a half to the even neighbour.
 std::int16_t picks_step(int n) { return n == 0 ? 0 : round_to_int16(100.0 / n); }
 
-void read_text_cell(RecordFile& f, std::int64_t k, QString& cell) {
-    const char* rec = f.peek(k);
-    if (!rec) return;
-    if (auto t = decode_text_cell(rec, f.record_length())) cell = std::move(*t);
-}
+// The files of one load, by DataFile.
+struct LoadFiles {
+    std::array<RecordFile, kDataFileCount> files;
+    RecordFile& operator[](DataFile f) { return files[static_cast<std::size_t>(f)]; }
+};
 
-// The same for the grids, whose few texts ("h", "sun", a team's name) repeat: each is
-// decoded once per load and its cells share it. rec: a record of len bytes, or nullptr.
-class TextCells {
+// A file's records 1..count, read as one run: record k's bytes, or nullptr when the file
+// does not hold it whole.
+class Run {
 public:
-    void read(const char* rec, int len, QString& cell) {
-        if (!rec || len < 4 || rec[0] != 8 || rec[1] != 0) return;  // not a text: the cell keeps its default
-        const int c = static_cast<unsigned char>(rec[2]) | (static_cast<unsigned char>(rec[3]) << 8);
-        if (4 + c > len) return;
-        if (c > 16) {
-            cell = decode_cp1252(rec + 4, c);
-            return;
-        }
-        // The characters as the key, zero past the last, loaded straight into registers
-        // (a copy through memory stalls the loads that follow it).
-        const std::uint64_t a = key_bytes(rec, len, 4, c);
-        const std::uint64_t b = c > 8 ? key_bytes(rec, len, 12, c - 8) : 0;
-        // Open addressing: every text seen stays until the load ends (a grid holds far
-        // fewer than the table does; past half full, the rest are decoded each time).
-        std::size_t h = ((a * 0x9E3779B97F4A7C15ull) ^ (b * 0xC2B2AE3D27D4EB4Full) ^ std::uint64_t(c)) >> (64 - kBits);
-        for (;; h = (h + 1) & (kSlots - 1)) {
-            Slot& slot = slots_[h];
-            if (slot.used) {
-                if (slot.a == a && slot.b == b && slot.count == c) break;
-                continue;
-            }
-            if (used_ >= kSlots / 2) {
-                cell = decode_cp1252(rec + 4, c);
-                return;
-            }
-            slot = {a, b, c, true, decode_cp1252(rec + 4, c)};
-            ++used_;
-            break;
-        }
-        cell = slots_[h].text;
+    Run(RecordFile& f, std::int64_t first, int count)
+        : len_(f.record_length()), first_(first), at_(f.peek_run(first, count, &have_)) {}
+    const char* record(std::int64_t k) const {
+        const std::int64_t i = k - first_;
+        return i >= 0 && i < have_ ? at_ + i * len_ : nullptr;
     }
+    int length() const { return len_; }
 
 private:
-    // Bytes rec[from..from+n) (n <= 8, from + n <= len) as a little-endian number, with
-    // no read outside rec[0..len).
-    static std::uint64_t key_bytes(const char* rec, int len, int from, int n) {
-        std::uint64_t v = 0;
-        if (from + 8 <= len) {
-            std::memcpy(&v, rec + from, 8);
-        } else if (len >= 8) {
-            std::memcpy(&v, rec + len - 8, 8);
-            v >>= 8 * (from + 8 - len);
-        } else {
-            for (int i = 0; i < n; ++i) v |= std::uint64_t(static_cast<unsigned char>(rec[from + i])) << (8 * i);
-        }
-        return n >= 8 ? v : v & ((std::uint64_t(1) << (8 * n)) - 1);
-    }
-
-    static constexpr int kBits = 8;
-    static constexpr std::size_t kSlots = std::size_t(1) << kBits;
-    struct Slot {
-        std::uint64_t a = 0, b = 0;
-        int count = 0;
-        bool used = false;
-        QString text;
-    };
-    std::array<Slot, kSlots> slots_{};
-    std::size_t used_ = 0;
+    int len_;
+    std::int64_t first_;
+    int have_ = 0;
+    const char* at_;
 };
+
+void read_tagged_cell(const Run& run, std::int64_t k, TaggedValue& cell, SharedTexts& texts) {
+    if (const char* rec = run.record(k)) decode_tagged(rec, run.length(), cell, &texts);
+}
+
+void read_text_cell(const Run& run, std::int64_t k, QString& cell, SharedTexts& texts) {
+    if (const char* rec = run.record(k)) decode_text_cell(rec, run.length(), cell, &texts);
+}
 
 // A player name: a text, or a number, which names the player by its plain number text
 // (the list must not end at a numeric name, or the players after it would be lost on the
 // next save); a save writes it back as that text. Any other kind, a number text too long
 // for the record, or a record that cannot be read, leaves the slot's "eof".
-void read_name_cell(RecordFile& f, std::int64_t k, QString& cell) {
-    const char* rec = f.peek(k);
-    if (!rec) return;
-    const auto v = decode_tagged(rec, f.record_length());
-    if (!v) return;
-    switch (v->kind()) {
-    case Kind::Text: cell = v->to_text(); break;
+void read_name_cell(const Run& run, std::int64_t k, QString& cell, SharedTexts& texts) {
+    const char* rec = run.record(k);
+    if (!rec || decode_text_cell(rec, run.length(), cell, &texts)) return;
+    TaggedValue v;
+    if (!decode_tagged(rec, run.length(), v)) return;
+    switch (v.kind()) {
     case Kind::Int16: case Kind::Int32: case Kind::Single: case Kind::Double: case Kind::Currency:
     case Kind::Byte: {
         // Only a number text that a save can write back into the record.
-        const QString t = v->to_text();
-        if (4 + t.size() <= f.record_length()) cell = t;
+        const QString t = v.to_text();
+        if (4 + t.size() <= run.length()) cell = t;
         break;
     }
     default: break;
     }
 }
 
-void read_tagged_cell(const char* rec, int len, TaggedValue& cell) {
-    if (!rec) return;
-    if (auto v = decode_tagged(rec, len)) cell = std::move(*v);
-}
-
-void read_tagged_cell(RecordFile& f, std::int64_t k, TaggedValue& cell) {
-    read_tagged_cell(f.peek(k), f.record_length(), cell);
-}
-
-// Record i of a run of records of len bytes that holds `have` of them, or nullptr.
-const char* run_record(const char* run, int have, int i, int len) { return i < have ? run + i * len : nullptr; }
-
 }  // namespace
 
 void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing) {
-    std::map<DataFile, RecordFile> files;
-    const auto mode = create_missing ? RecordFile::Mode::ReadCreate : RecordFile::Mode::ReadOnly;
+    LoadFiles files;
     // A file that cannot be opened reads as having no records: every cell keeps its default.
-    for (DataFile f : kAllDataFiles) files[f].open(data_file_path(s.app_path, f), record_length(f), mode);
+    // The read-only files are only ever written new (the season tool and the backup write
+    // them only where they are missing), so no undo note can lie beside them.
+    for (DataFile f : kAllDataFiles) {
+        const bool read_only = std::find(kReadOnlyDataFiles.begin(), kReadOnlyDataFiles.end(), f) != kReadOnlyDataFiles.end();
+        const auto mode = !create_missing ? RecordFile::Mode::ReadOnly
+                          : read_only     ? RecordFile::Mode::ReadCreateNew
+                                          : RecordFile::Mode::ReadCreate;
+        files[f].open(data_file_path(s.app_path, f), record_length(f), mode);
+    }
+    // The few texts of the grids and tables repeat: each is decoded once, and shared.
+    SharedTexts texts;
 
     gauge.set_text(QStringLiteral("Loading Pool Data"));
     gauge.set_value(0);
-    for (int r = 0; r < kPoolRows; ++r)
-        for (int f = 0; f < kPoolFields; ++f) {
-            read_tagged_cell(files[DataFile::Pool], pool_record(r, f), s.pool[r][f]);
-            gauge.adv_gauge(1);
+    {
+        const Run pool(files[DataFile::Pool], 1, kPoolRows * kPoolFields);
+        for (int r = 0; r < kPoolRows; ++r)
+            for (int f = 0; f < kPoolFields; ++f) {
+                read_tagged_cell(pool, pool_record(r, f), s.pool[r][f], texts);
+                gauge.adv_gauge(1);
+            }
+    }
+    {
+        const Run teams(files[DataFile::Teams], 1, kTeams);
+        for (int n = 1; n <= kTeams; ++n) {
+            read_text_cell(teams, n, s.teams[n], texts);
+            s.team_list[n - 1] = s.teams[n];
+            gauge.adv_gauge(3);
         }
-    for (int n = 1; n <= kTeams; ++n) {
-        read_text_cell(files[DataFile::Teams], n, s.teams[n]);
-        s.team_list[n - 1] = s.teams[n];
-        gauge.adv_gauge(3);
     }
 
     gauge.set_value(0);
-    read_tagged_cell(files[DataFile::User], 1, s.password);
-    // An empty record 1 (a player file that only the pick save has written) is no password.
-    if (s.password.is_empty()) s.password = TaggedValue::text(kNoPassword);
     int n = kPlayerSlots;
-    for (int slot = 0; slot < kPlayerSlots; ++slot) {
-        read_name_cell(files[DataFile::User], user_record(slot), s.users[slot]);
-        gauge.adv_gauge(1);
-        // A record that holds "eof" ends the list; so does one that could not be read, which
-        // leaves the slot at its default "eof" (no name may follow an "eof" slot).
-        if (s.users[slot] == kEof) {
-            n = slot;
-            break;
+    {
+        const Run users(files[DataFile::User], 1, user_record(kPlayerSlots - 1));
+        read_tagged_cell(users, 1, s.password, texts);
+        // An empty record 1 (a player file that only the pick save has written) is no password.
+        if (s.password.is_empty()) s.password = TaggedValue::text(kNoPassword);
+        for (int slot = 0; slot < kPlayerSlots; ++slot) {
+            read_name_cell(users, user_record(slot), s.users[slot], texts);
+            gauge.adv_gauge(1);
+            // A record that holds "eof" ends the list; so does one that could not be read,
+            // which leaves the slot at its default "eof" (no name may follow an "eof" slot).
+            if (s.users[slot] == kEof) {
+                n = slot;
+                break;
+            }
         }
     }
     if (n == kPlayerSlots) s.users[kPlayerSlots] = kEof;
@@ -279,34 +249,33 @@ void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing) {
 
     gauge.set_text(QStringLiteral("Loading Program Data"));
     gauge.set_value(0);
-    TextCells texts;
     // A team's 17 weeks lie together in each of the six grid files.
     RecordFile* grid[6] = {&files[DataFile::Scores], &files[DataFile::Odds], &files[DataFile::Diffs],
                            &files[DataFile::Where], &files[DataFile::Matchups], &files[DataFile::Days]};
     for (int t = 1; t <= kTeams; ++t) {
-        const char* run[6];
-        int have[6], len[6];
-        for (int i = 0; i < 6; ++i) {
-            run[i] = grid[i]->peek_run(grid_record(t, 1), kGameWeeks, &have[i]);
-            len[i] = grid[i]->record_length();
-        }
+        const std::int64_t k = grid_record(t, 1);
+        const Run scores(*grid[0], k, kGameWeeks), odds(*grid[1], k, kGameWeeks), diffs(*grid[2], k, kGameWeeks),
+            where(*grid[3], k, kGameWeeks), matchups(*grid[4], k, kGameWeeks), days(*grid[5], k, kGameWeeks);
         for (int w = 1; w <= kGameWeeks; ++w) {
-            const int i = w - 1;
-            if (const char* r = run_record(run[0], have[0], i, len[0])) s.scores(t, w) = decode_score(r);
-            read_tagged_cell(run_record(run[1], have[1], i, len[1]), len[1], s.odds(t, w));
-            read_tagged_cell(run_record(run[2], have[2], i, len[2]), len[2], s.diffs(t, w));
-            texts.read(run_record(run[3], have[3], i, len[3]), len[3], s.where(t, w));
-            texts.read(run_record(run[4], have[4], i, len[4]), len[4], s.matchups(t, w));
-            texts.read(run_record(run[5], have[5], i, len[5]), len[5], s.days(t, w));
+            const std::int64_t r = grid_record(t, w);
+            if (const char* rec = scores.record(r)) s.scores(t, w) = decode_score(rec);
+            read_tagged_cell(odds, r, s.odds(t, w), texts);
+            read_tagged_cell(diffs, r, s.diffs(t, w), texts);
+            read_text_cell(where, r, s.where(t, w), texts);
+            read_text_cell(matchups, r, s.matchups(t, w), texts);
+            read_text_cell(days, r, s.days(t, w), texts);
         }
         gauge.adv_gauge(3);
     }
 
     gauge.set_text(QStringLiteral("Setting Up the Data"));
     gauge.set_value(0);
-    for (int i = 0; i < kOptions; ++i) {
-        read_tagged_cell(files[DataFile::Options], i + 1, s.options[i]);
-        gauge.adv_gauge(1);
+    {
+        const Run options(files[DataFile::Options], 1, kOptions);
+        for (int i = 0; i < kOptions; ++i) {
+            read_tagged_cell(options, i + 1, s.options[i], texts);
+            gauge.adv_gauge(1);
+        }
     }
     for (DataFile f : kAllDataFiles) files[f].close();
 }

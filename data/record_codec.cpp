@@ -6,6 +6,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace o97 {
 
@@ -148,51 +151,57 @@ int encode_tagged(const TaggedValue& v, int record_length, char* p) {
     return 0;
 }
 
-std::optional<TaggedValue> decode_tagged(const char* rec, int len) {
-    if (len < 2) return std::nullopt;
+bool decode_tagged(const char* rec, int len, TaggedValue& out, SharedTexts* texts) {
+    if (len < 2) return false;
     const std::uint16_t tag = get_le<std::uint16_t>(rec);
     const char* q = rec + 2;
     const int room = len - 2;
     auto fits = [&](int n) { return n <= room; };
     switch (tag) {
-    case 0: return TaggedValue::empty();
-    case 1: return TaggedValue::null();
-    case 2: if (!fits(2)) break; return TaggedValue::int16(get_le<std::int16_t>(q));
-    case 3: if (!fits(4)) break; return TaggedValue::int32(get_le<std::int32_t>(q));
+    case 0: out = TaggedValue::empty(); return true;
+    case 1: out = TaggedValue::null(); return true;
+    case 2: if (!fits(2)) break; out = TaggedValue::int16(get_le<std::int16_t>(q)); return true;
+    case 3: if (!fits(4)) break; out = TaggedValue::int32(get_le<std::int32_t>(q)); return true;
     case 4: {
         if (!fits(4)) break;
         const std::uint32_t u = get_le<std::uint32_t>(q);
         float f;
         std::memcpy(&f, &u, 4);
-        return TaggedValue::single(f);
+        out = TaggedValue::single(f);
+        return true;
     }
     case 5: case 7: {
         if (!fits(8)) break;
         const std::uint64_t u = get_le<std::uint64_t>(q);
         double d;
         std::memcpy(&d, &u, 8);
-        return tag == 5 ? TaggedValue::dbl(d) : TaggedValue::date(d);
+        out = tag == 5 ? TaggedValue::dbl(d) : TaggedValue::date(d);
+        return true;
     }
-    case 6: if (!fits(8)) break; return TaggedValue::currency(get_le<std::int64_t>(q));
+    case 6: if (!fits(8)) break; out = TaggedValue::currency(get_le<std::int64_t>(q)); return true;
     case 8: {
-        if (!fits(2)) break;
-        const int c = get_le<std::uint16_t>(q);
-        if (!fits(2 + c)) break;
-        return TaggedValue::text(decode_cp1252(q + 2, c));
+        QString t;
+        if (!decode_text_cell(rec, len, t, texts)) break;
+        out = TaggedValue::text(t);
+        return true;
     }
-    case 11: if (!fits(2)) break; return TaggedValue::boolean(get_le<std::int16_t>(q) != 0);
-    case 17: if (!fits(1)) break; return TaggedValue::byte(static_cast<std::uint8_t>(q[0]));
+    case 11: if (!fits(2)) break; out = TaggedValue::boolean(get_le<std::int16_t>(q) != 0); return true;
+    case 17: if (!fits(1)) break; out = TaggedValue::byte(static_cast<std::uint8_t>(q[0])); return true;
     default: break;
     }
-    return std::nullopt;
+    return false;
+}
+
+std::optional<TaggedValue> decode_tagged(const char* rec, int len) {
+    TaggedValue v;
+    if (!decode_tagged(rec, len, v)) return std::nullopt;
+    return v;
 }
 
 std::optional<QString> decode_text_cell(const char* rec, int len) {
-    // Only a text is wanted: check its tag and count before building a value.
-    if (len < 4 || rec[0] != 8 || rec[1] != 0) return std::nullopt;
-    const int c = get_le<std::uint16_t>(rec + 2);
-    if (4 + c > len) return std::nullopt;
-    return decode_cp1252(rec + 4, c);
+    QString t;
+    if (!decode_text_cell(rec, len, t)) return std::nullopt;
+    return t;
 }
 
 QByteArray encode_score(std::int16_t v) {
@@ -259,9 +268,49 @@ namespace {
 }  // namespace
 #endif
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define O97_PICKS_AVX2 1
+namespace {
+
+// count whole field slots of plain ASCII widened with AVX2, each row's 57 bytes as four
+// sixteen-byte chunks (the last ending at the row's end, overlapping the one before), each
+// widened in one step. Returns the slots done: all of them, or those before the first
+// that holds a byte with its high bit set (left for the general decoding).
+[[gnu::target("avx2")]] int widen_rows_avx2(const char* rec, int count, std::array<PickCell, kPickWeeks>* rows) {
+    static_assert(3 * kFilePickWeeks == 57 && sizeof(rows[0]) >= 2 * 57);
+    for (int f = 0; f < count; ++f, rec += 3 * kFilePickWeeks) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rec));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rec + 16));
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rec + 32));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rec + 41));
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d))) != 0) return f;
+        char* out = reinterpret_cast<char*>(rows[f].data());
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_cvtepu8_epi16(a));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 32), _mm256_cvtepu8_epi16(b));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 64), _mm256_cvtepu8_epi16(c));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 82), _mm256_cvtepu8_epi16(d));
+    }
+    return count;
+}
+
+bool has_avx2() {
+    static const bool yes = __builtin_cpu_supports("avx2");
+    return yes;
+}
+
+}  // namespace
+#endif
+
 void decode_pick_rows(const char* rec, int have, std::array<PickCell, kPickWeeks>* rows) {
     static_assert(3 * kFilePickWeeks >= 16);
-    for (int f = 0; f * kFilePickWeeks < have; ++f, rec += 3 * kFilePickWeeks) {
+    int f = 0;
+#ifdef O97_PICKS_AVX2
+    if (have >= kFilePickWeeks && has_avx2()) {
+        f = widen_rows_avx2(rec, std::min(kFilePickFields, have / kFilePickWeeks), rows);
+        rec += 3 * kFilePickWeeks * f;
+    }
+#endif
+    for (; f * kFilePickWeeks < have; ++f, rec += 3 * kFilePickWeeks) {
         const int count = std::min(kFilePickWeeks, have - f * kFilePickWeeks);
 #ifdef __SSE2__
         if (count == kFilePickWeeks && widen_ascii(rec, 3 * kFilePickWeeks, reinterpret_cast<char*>(rows[f].data())))

@@ -4,6 +4,7 @@
 // picks.dat. Text is Windows-1252 in the files.
 
 #include "data/season.h"
+#include "data/shared_texts.h"
 #include "data/tagged_value.h"
 
 #include <QByteArray>
@@ -35,6 +36,9 @@ int encode_tagged(const TaggedValue& v, int record_length, char* out);
 // (a text count too large for it, a double in an 8-byte record) or a record too short to
 // hold a tag.
 std::optional<TaggedValue> decode_tagged(const char* rec, int len);
+// The same into out (left untouched where the above gives nullopt): false when the record
+// cannot be decoded. A text comes from texts when given (see SharedTexts).
+bool decode_tagged(const char* rec, int len, TaggedValue& out, SharedTexts* texts = nullptr);
 inline std::optional<TaggedValue> decode_tagged(const QByteArray& r) {
     return decode_tagged(r.constData(), r.size());
 }
@@ -43,6 +47,16 @@ inline std::optional<TaggedValue> decode_tagged(const QByteArray& r) {
 // nullopt when the record cannot be decoded or holds another kind (the cell then keeps its
 // default: a number's text could be longer than a name's record holds).
 std::optional<QString> decode_text_cell(const char* rec, int len);
+// The same into cell (left untouched when the record holds no text); a text from texts
+// when given.
+inline bool decode_text_cell(const char* rec, int len, QString& cell, SharedTexts* texts = nullptr) {
+    // Only a text is wanted: check its tag and count before building a value.
+    if (len < 4 || rec[0] != 8 || rec[1] != 0) return false;
+    const int c = static_cast<unsigned char>(rec[2]) | (static_cast<unsigned char>(rec[3]) << 8);
+    if (4 + c > len) return false;
+    cell = texts ? texts->text(rec, len, 4, c) : decode_cp1252(rec + 4, c);
+    return true;
+}
 inline std::optional<QString> decode_text_cell(const QByteArray& r) { return decode_text_cell(r.constData(), r.size()); }
 
 // scores.dat: the 16-bit signed little-endian integer alone.

@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::size_t kWriteBuffer = 256 * 1024;
 constexpr std::size_t kReadChunk = 64 * 1024;
+constexpr std::size_t kWholeReadLimit = 1024 * 1024;
 constexpr char kUndoMagic[4] = {'O', '9', '7', 'U'};
 
 std::int64_t page_size() {
@@ -122,16 +123,19 @@ int RecordFile::open(const QString& path, int record_length, Mode mode) {
 
     const QByteArray name = QFile::encodeName(path);
     if (name.contains('\0')) return kErrBadName;
+    // The note's name is the file's, encoded once with its ASCII ending.
+    note_name_ = name + QByteArrayLiteral(".undo");
     int flags = O_CLOEXEC;
     switch (mode) {
     case Mode::ReadOnly: flags |= O_RDONLY; break;
-    case Mode::ReadCreate: case Mode::ReadWrite: flags |= O_RDWR | O_CREAT; break;
+    case Mode::ReadCreate: case Mode::ReadCreateNew: case Mode::ReadWrite: flags |= O_RDWR | O_CREAT; break;
     }
     int fd;
     do fd = ::open(name.constData(), flags, 0644);
     while (fd < 0 && errno == EINTR);
     bool writable = mode != Mode::ReadOnly;
-    if (fd < 0 && mode == Mode::ReadCreate && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+    if (fd < 0 && (mode == Mode::ReadCreate || mode == Mode::ReadCreateNew) &&
+        (errno == EACCES || errno == EROFS || errno == EPERM)) {
         // A file that can be read but not written still loads.
         writable = false;
         do fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
@@ -151,7 +155,8 @@ int RecordFile::open(const QString& path, int record_length, Mode mode) {
     }
     fd_ = fd;
     old_size_ = S_ISREG(st.st_mode) ? static_cast<std::int64_t>(st.st_size) : -1;
-    if (writable) recover();
+    // Records that tile the pages are never cut, so no note is ever kept for them.
+    if (writable && mode != Mode::ReadCreateNew && page_size() % len_ != 0) recover();
     return 0;
 }
 
@@ -159,10 +164,10 @@ int RecordFile::open(const QString& path, int record_length, Mode mode) {
 // old nor its new bytes gets its old bytes back. The note goes once that is done; one that
 // cannot be applied stays for the next open.
 int RecordFile::recover() {
-    const QByteArray note_name = QFile::encodeName(undo_path(path_));
-    if (::access(note_name.constData(), F_OK) != 0) return 0;  // no note: the usual case, and cheaper than an open
+    const char* note_name = note_name_.constData();
+    if (::access(note_name, F_OK) != 0) return 0;  // no note: the usual case, and cheaper than an open
     int nfd;
-    do nfd = ::open(note_name.constData(), O_RDONLY | O_CLOEXEC);
+    do nfd = ::open(note_name, O_RDONLY | O_CLOEXEC);
     while (nfd < 0 && errno == EINTR);
     if (nfd < 0) return 0;
     std::vector<char> note;
@@ -196,7 +201,7 @@ int RecordFile::recover() {
     }
     if (restored && ::fsync(fd_) != 0) ok = false;
     if (!ok) return file_error_from_errno(errno);
-    ::unlink(note_name.constData());
+    ::unlink(note_name);
     return 0;
 }
 
@@ -227,9 +232,8 @@ int RecordFile::note_straddlers() {
         note.insert(note.end(), nb, nb + len_);
     }
     if (note.empty()) return 0;
-    const QByteArray note_name = QFile::encodeName(undo_path(path_));
     int nfd;
-    do nfd = ::open(note_name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    do nfd = ::open(note_name_.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     while (nfd < 0 && errno == EINTR);
     if (nfd < 0) return 0;
     noted_ = true;
@@ -290,9 +294,11 @@ const char* RecordFile::fill(std::int64_t k, int count, int* have, int* code) {
         // A buffer that ends short of the wanted records is the file's end only when the
         // last read stopped there; read again from k. The buffer only grows, and is not
         // cleared for each read.
-        // A file not written since it was opened is read no further than its end then.
+        // A file not written since it was opened is read no further than its end, and up
+        // to its end in one read (the records are read from start to end).
         std::int64_t chunk = static_cast<std::int64_t>(kReadChunk);
-        if (!written_ && old_size_ >= 0) chunk = std::min(chunk, std::max<std::int64_t>(0, old_size_ - at));
+        if (!written_ && old_size_ >= 0)
+            chunk = std::min(static_cast<std::int64_t>(kWholeReadLimit), std::max<std::int64_t>(0, old_size_ - at));
         const std::size_t size = static_cast<std::size_t>(std::max(chunk, want));
         if (rcap_ < size) {
             rbuf_ = std::make_unique_for_overwrite<char[]>(size);
@@ -397,7 +403,7 @@ int RecordFile::close() {
         if (::close(fd_) != 0 && result == 0 && errno != EINTR) result = file_error_from_errno(errno);
         // Every write has returned: each record holds its new bytes (or, after a failure,
         // whole old or new ones), so the note is of no more use.
-        if (noted_) ::unlink(QFile::encodeName(undo_path(path_)).constData());
+        if (noted_) ::unlink(note_name_.constData());
     }
     fd_ = -1;
     missing_ = false;

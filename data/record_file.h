@@ -43,6 +43,9 @@ public:
     enum class Mode {
         ReadOnly,    // a missing file reads as having no records; nothing is created
         ReadCreate,  // a missing file is created empty (read-only access when writing is refused)
+        // The same for a file that is only ever written new (the season's read-only files):
+        // no note can lie beside it, so none is looked for.
+        ReadCreateNew,
         ReadWrite,   // created when missing; records can be written
     };
 
@@ -94,6 +97,7 @@ private:
     std::int64_t old_size_ = 0;   // bytes of the file when opened (-1: not a regular file)
     int len_ = 0;
     QString path_;
+    QByteArray note_name_;  // undo_path(path_), encoded for the system
     std::unique_ptr<char[]> wbuf_;  // allocated at the first write, not cleared
     std::size_t wcap_ = 0;
     std::size_t wlen_ = 0;       // bytes of wbuf_ waiting to be written

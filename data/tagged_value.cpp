@@ -8,17 +8,6 @@
 
 namespace o97 {
 
-TaggedValue TaggedValue::null() { TaggedValue v; v.kind_ = Kind::Null; return v; }
-TaggedValue TaggedValue::int16(std::int16_t x) { TaggedValue v; v.kind_ = Kind::Int16; v.i_ = x; return v; }
-TaggedValue TaggedValue::int32(std::int32_t x) { TaggedValue v; v.kind_ = Kind::Int32; v.i_ = x; return v; }
-TaggedValue TaggedValue::single(float x) { TaggedValue v; v.kind_ = Kind::Single; v.d_ = x; return v; }
-TaggedValue TaggedValue::dbl(double x) { TaggedValue v; v.kind_ = Kind::Double; v.d_ = x; return v; }
-TaggedValue TaggedValue::currency(std::int64_t x) { TaggedValue v; v.kind_ = Kind::Currency; v.i_ = x; return v; }
-TaggedValue TaggedValue::date(double x) { TaggedValue v; v.kind_ = Kind::Date; v.d_ = x; return v; }
-TaggedValue TaggedValue::text(const QString& x) { TaggedValue v; v.kind_ = Kind::Text; v.s_ = x; return v; }
-TaggedValue TaggedValue::boolean(bool x) { TaggedValue v; v.kind_ = Kind::Boolean; v.i_ = x ? -1 : 0; return v; }
-TaggedValue TaggedValue::byte(std::uint8_t x) { TaggedValue v; v.kind_ = Kind::Byte; v.i_ = x; return v; }
-
 bool TaggedValue::is_numeric_kind() const {
     switch (kind_) {
     case Kind::Int16: case Kind::Int32: case Kind::Single: case Kind::Double:

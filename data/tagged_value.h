@@ -36,16 +36,20 @@ public:
     TaggedValue() = default;  // empty
 
     static TaggedValue empty() { return {}; }
-    static TaggedValue null();
-    static TaggedValue int16(std::int16_t v);
-    static TaggedValue int32(std::int32_t v);
-    static TaggedValue single(float v);
-    static TaggedValue dbl(double v);
-    static TaggedValue currency(std::int64_t ten_thousandths);
-    static TaggedValue date(double day_number);
-    static TaggedValue text(const QString& v);
-    static TaggedValue boolean(bool v);
-    static TaggedValue byte(std::uint8_t v);
+    static TaggedValue null() { return TaggedValue(Kind::Null, 0, 0.0); }
+    static TaggedValue int16(std::int16_t v) { return TaggedValue(Kind::Int16, v, 0.0); }
+    static TaggedValue int32(std::int32_t v) { return TaggedValue(Kind::Int32, v, 0.0); }
+    static TaggedValue single(float v) { return TaggedValue(Kind::Single, 0, v); }
+    static TaggedValue dbl(double v) { return TaggedValue(Kind::Double, 0, v); }
+    static TaggedValue currency(std::int64_t ten_thousandths) { return TaggedValue(Kind::Currency, ten_thousandths, 0.0); }
+    static TaggedValue date(double day_number) { return TaggedValue(Kind::Date, 0, day_number); }
+    static TaggedValue text(const QString& v) {
+        TaggedValue t(Kind::Text, 0, 0.0);
+        t.s_ = v;
+        return t;
+    }
+    static TaggedValue boolean(bool v) { return TaggedValue(Kind::Boolean, v ? -1 : 0, 0.0); }
+    static TaggedValue byte(std::uint8_t v) { return TaggedValue(Kind::Byte, v, 0.0); }
 
     Kind kind() const { return kind_; }
     bool is_empty() const { return kind_ == Kind::Empty; }
@@ -77,6 +81,8 @@ public:
     bool operator!=(const TaggedValue& o) const { return !(*this == o); }
 
 private:
+    TaggedValue(Kind k, std::int64_t i, double d) : kind_(k), i_(i), d_(d) {}
+
     Kind kind_ = Kind::Empty;
     std::int64_t i_ = 0;
     double d_ = 0.0;

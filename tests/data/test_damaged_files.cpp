@@ -101,6 +101,22 @@ TEST(DamagedFiles, LoadKeepsDefaultsWhereRecordsCannotBeRead) {
              EXPECT_EQ(s.users[128], "eof");
              EXPECT_EQ(s.picks[127][20][18], (PickCell{QChar('q'), QChar('q'), QChar('q')}));
          }},
+        {"picks.dat cut inside a record of the second player",
+         [](const QString& d) {
+             write_bytes(data_file_path(d, DataFile::User),
+                         tagged(TaggedValue::text("none"), 25) + tagged(TaggedValue::text("Ann"), 25) +
+                             tagged(TaggedValue::text("Bob"), 25) + tagged(TaggedValue::text("eof"), 25));
+             // Player 0 whole, player 1's first two field slots, and two bytes of the next record.
+             write_bytes(data_file_path(d, DataFile::Picks), QByteArray((399 + 2 * 19) * 3 + 2, 'q'));
+         },
+         [](const Season& s) {
+             const PickCell q{QChar('q'), QChar('q'), QChar('q')}, blank{QChar(' '), QChar(' '), QChar(' ')};
+             EXPECT_EQ(player_count(s), 2);
+             EXPECT_EQ(s.picks[0][20][18], q);
+             EXPECT_EQ(s.picks[1][1][18], q);
+             EXPECT_EQ(s.picks[1][2][0], blank);
+             EXPECT_EQ(s.picks[1][20][18], blank);
+         }},
         {"a player record that cannot be decoded ends the list",
          [](const QString& d) {
              QByteArray u = tagged(TaggedValue::text("none"), 25) + tagged(TaggedValue::text("Ann"), 25) +

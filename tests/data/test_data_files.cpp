@@ -268,3 +268,47 @@ TEST(DataFiles, GridTextsOfEveryLengthLoadAsWritten) {
             ASSERT_EQ(back.days(t, w), s.days(t, w)) << t << " " << w;
         }
 }
+
+// Every cell that holds a short text read from the files shares it: a cell changed in
+// place leaves the others, and the next load, as the files hold them. A season of more
+// different texts than are kept for the run (every grid cell its own text, read twice)
+// still loads each as written.
+TEST(DataFiles, SharedTextsStayAsReadWhenACellChanges) {
+    {
+        QTemporaryDir dir;
+        copy_bundled(dir.path());
+        Season s = load_from(dir.path());
+        ASSERT_EQ(s.days(1, 1), "sun");
+        ASSERT_EQ(s.days(2, 1), "sun");
+        ASSERT_EQ(s.teams[1], "Arizona");
+        s.days(1, 1)[0] = QChar('f');
+        s.teams[1].append(QStringLiteral(" Cardinals"));
+        EXPECT_EQ(s.days(1, 1), "fun");
+        EXPECT_EQ(s.days(2, 1), "sun");
+        EXPECT_EQ(s.teams[1], "Arizona Cardinals");
+        EXPECT_EQ(s.team_list[0], "Arizona");
+        const Season again = load_from(dir.path());
+        EXPECT_EQ(again.days(1, 1), "sun");
+        EXPECT_EQ(again.teams[1], "Arizona");
+    }
+    QTemporaryDir dir;
+    Season s = fresh_season(dir.path());
+    for (int t = 1; t <= kTeams; ++t)
+        for (int w = 1; w <= kGameWeeks; ++w) {
+            const int k = static_cast<int>(grid_record(t, w));
+            s.where(t, w) = QStringLiteral("w%1").arg(k);
+            s.days(t, w) = QStringLiteral("d%1").arg(k);
+            s.matchups(t, w) = QStringLiteral("matchup %1/510").arg(k);
+        }
+    QString error;
+    ASSERT_EQ(write_all_data_files(s, dir.path(), &error), 0) << error.toStdString();
+    for (int round = 0; round < 2; ++round) {
+        const Season back = load_from(dir.path());
+        for (int t = 1; t <= kTeams; ++t)
+            for (int w = 1; w <= kGameWeeks; ++w) {
+                ASSERT_EQ(back.where(t, w), s.where(t, w)) << round << " " << t << " " << w;
+                ASSERT_EQ(back.days(t, w), s.days(t, w)) << round << " " << t << " " << w;
+                ASSERT_EQ(back.matchups(t, w), s.matchups(t, w)) << round << " " << t << " " << w;
+            }
+    }
+}

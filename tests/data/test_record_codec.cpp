@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <vector>
 
 using namespace o97;
 
@@ -112,4 +113,37 @@ TEST(RecordFile, ErrnoToFileErrorNumbers) {
         {ENOMEDIUM, 71}, {EMFILE, kErrOther}, {0, 0},
     };
     for (auto [e, code] : cases) EXPECT_EQ(file_error_from_errno(e), code) << e;
+}
+
+// A player's run of pick records decodes as its records one by one, field slot by field
+// slot: plain runs, a byte with its high bit set at either end of a slot, in the chunk
+// that overlaps, in the first and the last slot, and runs that end inside a slot.
+TEST(RecordCodec, PlayerPickRowsDecodeAsTheirRecords) {
+    constexpr int kRun = kFilePickFields * kFilePickWeeks;
+    const struct { const char* name; int have; std::vector<int> high; } cases[] = {
+        {"plain", kRun, {}},
+        {"high byte first in slot 0", kRun, {0}},
+        {"high byte last in slot 20", kRun, {3 * kRun - 1}},
+        {"high bytes in the overlapping chunk and mid-run", kRun, {3 * 19 * 4 + 40, 3 * 19 * 4 + 47, 600}},
+        {"run ends inside slot 2", 2 * 19 + 5, {}},
+        {"run ends inside slot 0 with a high byte", 7, {20}},
+        {"one record", 1, {}},
+        {"no records", 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray run(3 * kRun, '\0');
+        for (int i = 0; i < run.size(); ++i) run[i] = static_cast<char>(' ' + (i * 7) % 90);
+        for (int at : c.high) run[at] = static_cast<char>(0x80 + at % 32);
+        std::array<std::array<PickCell, kPickWeeks>, kPickFields> rows{};
+        const PickCell untouched{QChar('?'), QChar('?'), QChar('?')};
+        for (auto& row : rows) row.fill(untouched);
+        decode_pick_rows(c.have ? run.constData() : nullptr, c.have, rows.data());
+        for (int f = 0; f < kPickFields; ++f)
+            for (int w = 0; w < kPickWeeks; ++w) {
+                const int i = f * kFilePickWeeks + w;
+                const bool read = f < kFilePickFields && w < kFilePickWeeks && i < c.have;
+                ASSERT_EQ(rows[f][w], read ? decode_pick(run.constData() + 3 * i) : untouched) << f << " " << w;
+            }
+    }
 }
