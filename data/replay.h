@@ -70,6 +70,7 @@ struct ReplayClock : ClockSeam {
     Replay replay;
     ReplayClock(ClockSeam& real_clock, const Replay& r) : real(real_clock), replay(r) {}
     QDate today() override { return replay_today(replay, real.today()); }
+    QDate real_today() override { return real.real_today(); }
 };
 
 }  // namespace o97

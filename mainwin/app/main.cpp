@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
     o97::HelpViewer help(w, topic_printer);  // the Help menu and F1
     o97::install_startup_probe(&w);  // the start-up benchmark's measuring point, when asked for
     if (!w.load(background)) return 0;  // the display check said stop
-    if (replay.clock) w.setWindowTitle(o97::replay_title(s, qt.clock.today()));
+    if (replay.clock) w.setWindowTitle(o97::replay_title(s, p.clock->real_today()));
     if (!replay.message.isEmpty())
         p.messages->ask(replay.message, o97::Buttons::OK, replay.icon, QStringLiteral("Replay"));
     // File / Print: the print dialog over the system printer; each page's screen is drawn
