@@ -331,6 +331,28 @@ TEST(ReplayStartup, TheClockTheRevealAndTheTitle) {
     set_current_week(s, on.clock->today());
     EXPECT_EQ(replay_title(s, real.date), "Oddsmith 97 - replay, Week 05 - 20 Dec 2026 as 27 Jul 1997");
 
+    // A score typed differently from 1997 before it was revealed is kept and told.
+    QTemporaryDir typed;
+    ASSERT_EQ(o97test::write_season_dir(typed.path(), 0, [](Season& t) {
+                  const int dal = *find_team(t, "Dallas");
+                  t.scores(dal, 2) = kNoValue;  // the 1997 score is revealed
+                  t.scores(dal, 3) = 28;         // 1997: 21, typed differently
+              }).toStdString(),
+              "");
+    ASSERT_TRUE(write_replay_file(typed.path(), start_replay(5, real.date), &error));
+    ReplayStartup kept;
+    start_replay_session(kept, typed.path(), real, games_csv());
+    EXPECT_EQ(kept.icon, Icon::Information);
+    EXPECT_EQ(kept.message, "These scores were typed before the replay revealed them and differ from the 1997 "
+                            "results; they were kept:\n\nWeek 3, Philadelphia at Dallas: home score 28 kept "
+                            "(1997: 21)");
+    GaugeSeam g;
+    Season back;
+    back.app_path = typed.path();
+    load_data_files(back, g, false);
+    EXPECT_EQ(back.scores(*find_team(back, "Dallas"), 3), 28);
+    EXPECT_NE(back.scores(*find_team(back, "Dallas"), 2), kNoValue);
+
     QFile f(replay_file_path(dir.path()));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write("garbage\n");
