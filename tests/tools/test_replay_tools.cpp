@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -103,6 +104,22 @@ TEST(ReplayTools, ReplayOpensOnItsWeekEveryDayOfThisRealWeekAndOffEndsIt) {
     }
     EXPECT_FALSE(QFileInfo::exists(replay_file_path(tmp.path())));
     EXPECT_FALSE(QFileInfo::exists(tmp.path() + "/none"));
+
+    // A season whose schedule is not 1997's: the reveal is refused, naming the line of the
+    // games list, and neither the replay file nor the scores are written.
+    const QString fresh = tmp.path() + "/fresh";
+    ASSERT_EQ(season({"--replay-new", fresh}).exit_code, 0);  // Week 02: only week 1 is in
+    QFile where(data_file_path(fresh, DataFile::Where));
+    ASSERT_TRUE(where.open(QIODevice::WriteOnly | QIODevice::Truncate));  // every team on a bye
+    where.close();
+    const QByteArray scores = file_bytes(data_file_path(fresh, DataFile::Scores));
+    const QByteArray replay = file_bytes(replay_file_path(fresh));
+    r = season({"--replay", "5", fresh});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_TRUE(r.err.contains(QRegularExpression("games1997.csv: line [0-9]+: the schedule has no game .* in week 2")))
+        << r.err.toStdString();
+    EXPECT_EQ(file_bytes(replay_file_path(fresh)), replay);  // the Week 02 replay stays
+    EXPECT_EQ(file_bytes(data_file_path(fresh, DataFile::Scores)), scores);
 }
 
 TEST(ReplayTools, ReplayNewHoldsTheScoresOfTheWeeksBeforeOnlyAndEveryLine) {

@@ -48,16 +48,13 @@ int run_update(const CommandLine& cl, const QStringList& args, const QString& we
     return 0;
 }
 
-// The scores the replay reveals today, typed into the season in dir; kept scores are told.
-int reveal(const QString& dir, const Replay& r, const QDate& real_today) {
-    QStringList kept;
-    QString error;
-    if (!reveal_in_dir(dir, bundled_games_csv(), replay_today(r, real_today), &kept, &error)) return fail(error);
+// Kept scores are told on standard error.
+void tell_kept(const QStringList& kept) {
     if (!kept.isEmpty()) std::fprintf(stderr, "oddsmith97-season: %s\n", qPrintable(reveal_kept_text(kept)));
-    return 0;
 }
 
-// --replay WEEK|off DIR
+// --replay WEEK|off DIR: the replay file, then the scores it makes due typed into the
+// season's files; when they cannot be, the replay file is put back as it was.
 int run_replay(const CommandLine& cl, const QStringList& args, const QString& week_arg) {
     if (args.size() != 1) return cl.error(QStringLiteral("--replay takes WEEK (or off) and DIR (see --help)")).print();
     if (const auto refused = cl.refuse_option_like(args[0])) return refused->print();
@@ -68,15 +65,26 @@ int run_replay(const CommandLine& cl, const QStringList& args, const QString& we
     if (!QFileInfo(data_file_path(dir, DataFile::Teams)).isFile())
         return fail(QStringLiteral("'%1' holds no season (no teams.dat)").arg(dir));
     if (*week == 0) return remove_replay_file(dir, &error) ? 0 : fail(error);
+    const ReplayFile old = read_replay_file(dir);
+    if (!old.error.isEmpty()) return fail(old.error + QStringLiteral(" (remove it, or end it with --replay off)"));
     SystemClock clock;
     const QDate real_today = clock.today();
     const Replay r = start_replay(*week, real_today);
-    if (const int e = reveal(dir, r, real_today)) return e;
-    return write_replay_file(dir, r, &error) ? 0 : fail(error);
+    if (!write_replay_file(dir, r, &error)) return fail(error);
+    QStringList kept;
+    if (!reveal_in_dir(dir, bundled_games_csv(), replay_today(r, real_today), &kept, &error)) {
+        if (old.replay) write_replay_file(dir, *old.replay, nullptr);
+        else remove_replay_file(dir, nullptr);
+        return fail(error);
+    }
+    tell_kept(kept);
+    return 0;
 }
 
-// --replay-new DIR: the bundled season's schedule and lines without its final scores, and
-// a replay that makes Week 02 (the first week the calendar opens on) current this week.
+// --replay-new DIR: the bundled season's schedule and lines without its final scores, with
+// the scores of the games already played typed in, and a replay that makes Week 02 (the
+// first week the calendar opens on) current this week. A failure part-way removes what
+// was written.
 int run_replay_new(const CommandLine& cl, const QStringList& args) {
     if (args.size() != 1) return cl.error(QStringLiteral("--replay-new takes DIR (see --help)")).print();
     if (const auto refused = cl.refuse_option_like(args[0])) return refused->print();
@@ -86,6 +94,7 @@ int run_replay_new(const CommandLine& cl, const QStringList& args) {
     for (DataFile f : kAllDataFiles)
         if (QFileInfo::exists(data_file_path(dir, f)))
             return fail(data_file_path(dir, f) + " already exists; give an empty directory");
+    if (QFileInfo::exists(replay_file_path(dir))) return fail(replay_file_path(dir) + " already exists; give an empty directory");
     QStringList lines = bundled_games_csv().split(QLatin1Char('\n'));
     for (int i = 1; i < lines.size(); ++i) {
         QStringList f = lines[i].split(QLatin1Char(','));
@@ -96,16 +105,31 @@ int run_replay_new(const CommandLine& cl, const QStringList& args) {
     }
     Season s;
     if (!fill_season_from_csv_text(s, lines.join(QLatin1Char('\n')), &error)) return fail(error);
-    if (write_all_data_files(s, dir, &error) != 0) return fail(error);
-    QFile texture(QDir(dir).filePath(QStringLiteral("texture.rle")));
-    const QByteArray bmp = background_texture_bmp();
-    if (!texture.open(QIODevice::WriteOnly | QIODevice::Truncate) || texture.write(bmp) != bmp.size() || !texture.flush())
-        return fail(texture.fileName() + ": " + texture.errorString());
+    set_constants(s);
     SystemClock clock;
     const QDate real_today = clock.today();
     const Replay r = start_replay(kFirstReplayWeek, real_today);
-    if (const int e = reveal(dir, r, real_today)) return e;
-    return write_replay_file(dir, r, &error) ? 0 : fail(error);
+    s.today = replay_today(r, real_today);
+    QStringList kept;
+    if (!reveal_in_season(s, bundled_games_csv(), &kept, &error)) return fail(error);
+
+    const QString texture_path = QDir(dir).filePath(QStringLiteral("texture.rle"));
+    const bool texture_new = !QFileInfo::exists(texture_path);
+    auto undo = [&](const QString& why) {
+        for (DataFile f : kAllDataFiles) QFile::remove(data_file_path(dir, f));
+        if (texture_new) QFile::remove(texture_path);
+        remove_replay_file(dir, nullptr);
+        return fail(why);
+    };
+    if (write_all_data_files(s, dir, &error) != 0) return undo(error);
+    if (texture_new) {
+        QFile texture(texture_path);
+        const QByteArray bmp = background_texture_bmp();
+        if (!texture.open(QIODevice::WriteOnly) || texture.write(bmp) != bmp.size() || !texture.flush())
+            return undo(texture.fileName() + ": " + texture.errorString());
+    }
+    if (!write_replay_file(dir, r, &error)) return undo(error);
+    return 0;
 }
 
 }  // namespace
