@@ -138,7 +138,9 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     CommandLine cl(QStringLiteral("oddsmith97-season"),
                    QStringLiteral("Writes the eleven data files of the season in CSV into DIR (which must hold none of\n"
-                                  "them yet), or the background picture texture.rle into FILE."));
+                                  "them yet), or the background picture texture.rle into FILE; imports lines and scores\n"
+                                  "(--update); starts, moves or ends the replay of the 1997 season as a live pool\n"
+                                  "(--replay WEEK|off DIR, --replay-new DIR)."));
     const QCommandLineOption texture(QStringLiteral("texture"), QStringLiteral("Writes the background picture into FILE."),
                                      QStringLiteral("FILE"));
     const QCommandLineOption update(QStringLiteral("update"),
