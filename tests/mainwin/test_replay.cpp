@@ -1,13 +1,14 @@
 // The replay calendar through the date seam: real dates and replay starts against the week
-// the program opens on, the past weeks locked at start, the week selector's lifting of the
-// entry lock, the deadline question and the "Not Week" question; the replay file; the
-// reveal of scores week by week; the window's title.
+// the program opens on, the past weeks locked at start, the power index's comparison of
+// today, the week selector's lifting of the entry lock, the deadline question and the "Not
+// Week" question; the replay file; the reveal of scores week by week; the window's title.
 
 #include "mainwin_fixture.h"
 
 #include "common/support.h"
 #include "data/data_files.h"
 #include "data/replay.h"
+#include "handicap/engine.h"
 #include "mainwin/session.h"
 #include "mainwin/startup.h"
 #include "pool/manager.h"
@@ -100,6 +101,12 @@ TEST(ReplayCalendar, RealDatesAndStartsGiveTheWeekDeadlinesLocksAndQuestionsOfTh
         const int k = s.start_week;
         // The past weeks are locked at start, the others keep the file's 0.
         for (int w = 0; w < kSelectorWeeks; ++w) EXPECT_EQ(entry_locked_cell(s, w), w < k ? 1 : 0) << "row " << w;
+
+        // The power index's last result compares today with the week's date: not yet on the
+        // Tuesday that starts the replay's week.
+        int t = 1;
+        while (s.where(t, k) == QLatin1String("b")) ++t;
+        EXPECT_EQ(team_stats(s, t).last_result == "n/a", c.real.dayOfWeek() == Qt::Tuesday);
 
         Platform p = l.platform();
         s.password = TaggedValue::text(QStringLiteral("pw"));
