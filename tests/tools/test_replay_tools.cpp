@@ -194,3 +194,15 @@ TEST(ReplayTools, ReportFollowsTheReplayLikeTheProgram) {
     EXPECT_TRUE(d.err.contains("replay.txt: line 1: not a replay file")) << d.err.toStdString();
     EXPECT_EQ(d.out, "");
 }
+
+TEST(ReplayTools, ProgramTakesTodayForOneRun) {
+    const QString program = build_dir() + "/mainwin/app/oddsmith97";
+    QTemporaryDir tmp;
+    const ToolRun help = run_program(program, {"--help"});
+    EXPECT_EQ(help.exit_code, 0);
+    EXPECT_TRUE(help.out.contains("--today <YYYY-MM-DD>")) << help.out.toStdString();
+    const ToolRun bad = run_program(program, {"-platform", "offscreen", "--today", "1997-13-01", tmp.path() + "/new"});
+    EXPECT_EQ(bad.exit_code, 2);
+    EXPECT_TRUE(bad.err.contains("oddsmith97: '1997-13-01' is not a date YYYY-MM-DD")) << bad.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(tmp.path() + "/new"));
+}
