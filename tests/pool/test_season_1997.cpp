@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -232,6 +233,21 @@ struct HeldPool {
     std::vector<const char*> hashes;  // weeks 1..18
 };
 
+// Each held pool, prepared, gives its stored hashes week by week.
+void expect_weekly_hashes(const std::vector<HeldPool>& pools, const std::function<void(Season&)>& prepare,
+                          const std::function<std::string(Season&, int)>& fingerprint) {
+    for (const HeldPool& pool : pools) {
+        Season s = held_pool(pool.paid_rate, pool.entry_rate, pool.seed, pool.odd_cells);
+        if (pool.odd_cells) prepare(s);
+        std::vector<std::string> got;
+        for (int k = 0; k < 18; ++k) {
+            poolfix::choose_week(s, k);
+            got.push_back(fingerprint(s, k));
+        }
+        EXPECT_EQ(got, std::vector<std::string>(pool.hashes.begin(), pool.hashes.end())) << "seed " << pool.seed;
+    }
+}
+
 TEST(Season1997, BothScreensKeepEveryCellOverFullPools) {
     HeadlessPlatform hp;
     Platform p = hp.platform();
@@ -247,15 +263,7 @@ TEST(Season1997, BothScreensKeepEveryCellOverFullPools) {
           "5133a5d9cd77bf76", "96d33531e9ed2202", "35e68cc933e6e488", "3995c67ba68d82bf", "cc3148fc9a93f625",
           "9d68034081aa297f", "1e4448f9cb2cdc4d", "5914101d7715e5bc"}},
     };
-    for (const HeldPool& pool : pools) {
-        Season s = held_pool(pool.paid_rate, pool.entry_rate, pool.seed, pool.odd_cells);
-        std::vector<std::string> got;
-        for (int k = 0; k < 18; ++k) {
-            poolfix::choose_week(s, k);
-            got.push_back(week_fingerprint(s, p, k));
-        }
-        EXPECT_EQ(got, std::vector<std::string>(pool.hashes.begin(), pool.hashes.end())) << "seed " << pool.seed;
-    }
+    expect_weekly_hashes(pools, [](Season&) {}, [&](Season& s, int k) { return week_fingerprint(s, p, k); });
 }
 
 // Player Summaries, every cell, label and hint, week by week over the same two pools; in
@@ -277,22 +285,16 @@ TEST(Season1997, PlayerSummariesKeepEveryCellOverFullPools) {
           "2568d9e0c83861e7", "c8f22475142036b3", "3c21f0aa4a9f19e7", "dd55d958861638fe", "68dba023b88e387c",
           "ed5464fe158615cd", "653a29d31b6f233d", "ebc50504d91f9efa"}},
     };
-    for (const HeldPool& pool : pools) {
-        Season s = held_pool(pool.paid_rate, pool.entry_rate, pool.seed, pool.odd_cells);
-        if (pool.odd_cells) {
-            s.users[10] = s.users[90].toLower();
-            s.users[11] = s.users[90].toUpper();
-            s.users[12] = QStringLiteral(" ") + s.users[3];
-            s.users[13] = QStringLiteral("7 ") + s.users[4];
-            s.users[14] = s.users[90];
-        }
-        std::vector<std::string> got;
-        for (int k = 0; k < 18; ++k) {
-            poolfix::choose_week(s, k);
-            got.push_back(testing_support::golden_hash(testing_support::view_text(run_screen(s, p, kWeekScreen))));
-        }
-        EXPECT_EQ(got, std::vector<std::string>(pool.hashes.begin(), pool.hashes.end())) << "seed " << pool.seed;
-    }
+    const auto names = [](Season& s) {
+        s.users[10] = s.users[90].toLower();
+        s.users[11] = s.users[90].toUpper();
+        s.users[12] = QStringLiteral(" ") + s.users[3];
+        s.users[13] = QStringLiteral("7 ") + s.users[4];
+        s.users[14] = s.users[90];
+    };
+    expect_weekly_hashes(pools, names, [&](Season& s, int) {
+        return testing_support::golden_hash(testing_support::view_text(run_screen(s, p, kWeekScreen)));
+    });
 }
 
 }  // namespace
