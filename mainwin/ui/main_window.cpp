@@ -185,11 +185,14 @@ std::map<int, PanelFactory> MainWindow::program_panels() {
     return panels;
 }
 
-MainWindow::MainWindow(Season& s, Platform& p, const std::map<int, PanelFactory>& panels, QWidget* parent)
+std::set<int> MainWindow::program_entry_screens() { return {6, 11}; }  // pick entry, the pool manager
+
+MainWindow::MainWindow(Season& s, Platform& p, const std::map<int, PanelFactory>& panels, QWidget* parent,
+                       std::set<int> entry_screens)
     : QMainWindow(parent,
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      s_(s), p_(p), end_program_([] { QCoreApplication::quit(); }) {
+      s_(s), p_(p), entry_screens_(std::move(entry_screens)), end_program_([] { QCoreApplication::quit(); }) {
     setObjectName(QStringLiteral("Buttons"));
     setWindowTitle(QStringLiteral("  Oddsmith 97 "));
 
@@ -247,7 +250,12 @@ MainWindow::MainWindow(Season& s, Platform& p, const std::map<int, PanelFactory>
     build_panels(panels);
     build_menus();
     // The pool manager's panel opens itself, through its password check.
-    if (ScreenPanel* m = panel(11); m && m->runs_itself()) manager_opener_ = [m] { m->open(); };
+    if (entry_screens_.count(11) && factories_.count(11))
+        manager_opener_ = [this] {
+            if (ScreenPanel* m = panel(11)) m->open();
+        };
+    else if (ScreenPanel* m = panel(11); m && m->runs_itself())
+        manager_opener_ = [m] { m->open(); };
     update_button_availability();
 
     setFixedSize(client_->width(), client_->height() + menuBar()->sizeHint().height());
@@ -366,9 +374,9 @@ void MainWindow::keep_password_panel_on_top(const QObject* raised) const {
 
 bool MainWindow::screen_available(int n) const {
     if (!factories_.count(n)) return false;
-    // A screen without a procedure of the session is an entry screen that runs itself; it is
-    // built here, so that it keeps its state from the start.
-    if (!screen_proc(n)) {
+    // A screen without a procedure of the session is an entry screen that runs itself; a
+    // panel not known to is built here to tell.
+    if (!screen_proc(n) && !entry_screens_.count(n)) {
         const ScreenPanel* pn = panel(n);
         if (!pn || !pn->runs_itself()) return false;
     }
@@ -434,7 +442,17 @@ ScreenPanel* MainWindow::panel(int n) const {
     panel->installEventFilter(self);
     panels_[n] = panel;
     keep_password_panel_on_top(panel);  // a new panel starts on top of its siblings
+    if (const auto w = when_built_.find(n); w != when_built_.end()) {
+        const auto fs = std::move(w->second);
+        when_built_.erase(w);
+        for (const auto& f : fs) f(panel);
+    }
     return panel;
+}
+
+void MainWindow::when_built(int n, std::function<void(ScreenPanel*)> f) {
+    if (ScreenPanel* pn = built_panel(n)) f(pn);
+    else when_built_[n].push_back(std::move(f));
 }
 
 MainWindow::ToolButton* MainWindow::button_for(int screen) {
