@@ -1,8 +1,10 @@
 #include "pool/ui/enter_panel.h"
 
 #include "platform/ui/grid.h"
+#include "platform/ui/picture_button.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -66,26 +68,16 @@ QGroupBox* frame(const QString& title, const QRect& r, QWidget* parent) {
     return g;
 }
 
-}  // namespace
-
-// ---------------------------------------------------------------- picture buttons
-
-PictureButton::PictureButton(const QString& object_name, const QString& caption, const QString& accessible_name,
-                             QWidget* parent)
-    : QWidget(parent), caption_(caption) {
-    setObjectName(object_name);
-    setAccessibleName(accessible_name);
-    setToolTip(accessible_name);
-    setFocusPolicy(Qt::StrongFocus);
-    setCursor(Qt::PointingHandCursor);
-}
-
-void PictureButton::paintEvent(QPaintEvent*) {
-    // Our own artwork: a raised green plate with the caption in cream, grey when disabled.
-    QPainter p(this);
+// Our own artwork of a picture button: a raised green plate with the caption in cream, grey
+// when the button is unavailable.
+QPixmap plate_art(const QString& caption, QSize size, bool on) {
+    const qreal dpr = qApp->devicePixelRatio();
+    QPixmap pm(size * dpr);
+    pm.setDevicePixelRatio(dpr);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(rect()).adjusted(1, 1, -2, -2);
-    const bool on = isEnabled();
+    const QRectF r = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(1, 1, -2, -2);
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, on ? QColor(70, 110, 70) : QColor(205, 205, 205));
     g.setColorAt(1, on ? QColor(28, 60, 30) : QColor(165, 165, 165));
@@ -101,41 +93,26 @@ void PictureButton::paintEvent(QPaintEvent*) {
     for (int i = 0; i < 3; ++i) p.drawLine(QPointF(r.left() + 6 + 3 * i, cy - 2), QPointF(r.left() + 6 + 3 * i, cy + 2));
     p.setFont(sans(8));
     p.setPen(on ? QColor(255, 250, 225) : QColor(128, 128, 128));
-    p.drawText(r.adjusted(12, 0, 0, 0), Qt::AlignCenter, caption_);
-    if (hasFocus()) {
-        p.setPen(QPen(QColor(255, 230, 120), 1, Qt::DotLine));
-        p.drawRoundedRect(r.adjusted(3, 3, -3, -3), r.height() / 5, r.height() / 5);
-    }
+    p.drawText(r.adjusted(12, 0, 0, 0), Qt::AlignCenter, caption);
+    return pm;
 }
 
-void PictureButton::mousePressEvent(QMouseEvent* e) {
-    if (pressed_) return;
-    pressed_ = true;
-    move(x() + twips(20), y() + twips(20));
-    repaint();
-    e->accept();
+// A picture button of the screen at r: pressing it with the mouse moves it 20 twips right
+// and down.
+PictureButton* plate_button(const QString& name, const QString& caption, const QString& accessible, const QRect& r,
+                            QWidget* parent) {
+    auto* b = new PictureButton(name, plate_art(caption, r.size(), true), parent);
+    b->set_disabled_picture(plate_art(caption, r.size(), false));
+    b->move(r.topLeft());
+    b->setAccessibleName(accessible);
+    b->setToolTip(accessible);
+    b->setCursor(Qt::PointingHandCursor);
+    b->set_press_shift(20);
+    b->set_repaint_on_press(true);
+    return b;
 }
 
-void PictureButton::mouseReleaseEvent(QMouseEvent* e) {
-    if (!pressed_) return;
-    pressed_ = false;
-    move(x() - twips(20), y() - twips(20));
-    repaint();
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && on_click_) on_click_();
-}
-
-void PictureButton::keyPressEvent(QKeyEvent* e) {
-    if ((e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && on_click_) {
-        on_click_();
-        return;
-    }
-    QWidget::keyPressEvent(e);
-}
-
-void PictureButton::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::EnabledChange) update();
-    QWidget::changeEvent(e);
-}
+}  // namespace
 
 // ---------------------------------------------------------------- the panel
 
@@ -203,17 +180,17 @@ EnterPanel::EnterPanel(ScreenHost& host, QWidget* parent)
     const char* quick[] = {"Random", "Power", "Line", "Clear"};
     const char* quick_names[] = {"Random picks", "Power index picks", "Picks by the line", "Clear the picks"};
     for (int i = 0; i < 4; ++i) {
-        quick_[i] = new PictureButton(QStringLiteral("RandomBtn(%1)").arg(i), QString::fromLatin1(quick[i]),
-                                      QString::fromLatin1(quick_names[i]), this);
-        quick_[i]->setGeometry(tw(kRightLeft + (i % 2) * 1440, 2430 + (i / 2) * 570, 1380, kButtonHeight));
+        quick_[i] = plate_button(QStringLiteral("RandomBtn(%1)").arg(i), QString::fromLatin1(quick[i]),
+                                 QString::fromLatin1(quick_names[i]),
+                                 tw(kRightLeft + (i % 2) * 1440, 2430 + (i / 2) * 570, 1380, kButtonHeight), this);
         quick_[i]->set_on_click([this, i] { forward([&] { entry_->quick_pick(static_cast<QuickPick>(i)); }); });
     }
     const char* actions[] = {"Submit", "Print", "Leave"};
     const char* action_names[] = {"Submit the picks", "Print a copy of the picks", "Leave the entry screen"};
     for (int i = 0; i < 3; ++i) {
-        submit_[i] = new PictureButton(QStringLiteral("SubmitBtn(%1)").arg(i), QString::fromLatin1(actions[i]),
-                                       QString::fromLatin1(action_names[i]), this);
-        submit_[i]->setGeometry(tw(kRightLeft + i * 960, 3660, 900, kButtonHeight));
+        submit_[i] = plate_button(QStringLiteral("SubmitBtn(%1)").arg(i), QString::fromLatin1(actions[i]),
+                                  QString::fromLatin1(action_names[i]), tw(kRightLeft + i * 960, 3660, 900, kButtonHeight),
+                                  this);
         submit_[i]->set_on_click([this, i] { forward([&] { entry_->enter_picks(static_cast<EntryAction>(i)); }); });
     }
 

@@ -53,7 +53,7 @@ bool is_control(const QWidget* w) {
            qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
            qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QAbstractSlider*>(w) ||
            qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QTabBar*>(w) ||
-           w->inherits("o97::ImageButton") || w->focusPolicy() != Qt::NoFocus;
+           w->inherits("o97::PictureButton") || w->focusPolicy() != Qt::NoFocus;
 }
 
 QString accessible_name(QWidget* w) {
@@ -112,7 +112,8 @@ TEST(Accessibility, ToolbarPicturesAreButtonsAScreenReaderPresses) {
     EXPECT_EQ(f.s.cur_screen, 0);
 
     QAccessibleInterface* h = QAccessible::queryAccessibleInterface(hlt);
-    EXPECT_EQ(h->role(), QAccessible::Graphic);
+    EXPECT_EQ(h->role(), QAccessible::Button);
+    EXPECT_TRUE(h->state().checked);
     EXPECT_EQ(h->text(QAccessible::Name), QString("Spread, shown"));
     EXPECT_EQ(accessible_name(f.w->findChild<QWidget*>(QStringLiteral("enter_sel"))), QString("Enter Pool Picks"));
     // On Linux Qt announces a list box by its entry ("Week 01"); elsewhere by its name "Week".
