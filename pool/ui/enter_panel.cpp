@@ -147,7 +147,9 @@ EnterPanel::EnterPanel(ScreenHost& host, QWidget* parent)
         c->setGeometry(tw(30, kBoxTop + r * kRowStep, kTeamsWidth - 90, kBoxHeight));
         set_colours(c, kDarkRed, Qt::white);
         c->hide();
-        QObject::connect(c, &QCheckBox::clicked, this, [this, box](bool on) { forward([&] { entry_->set_pick(box, on); }); });
+        // Any change of the box by the person (a click, Space, a screen reader's toggle); the
+        // panel's own drawing sets the boxes with their signals blocked.
+        QObject::connect(c, &QCheckBox::toggled, this, [this, box](bool on) { forward([&] { entry_->set_pick(box, on); }); });
         picks_[box] = c;
     }
 

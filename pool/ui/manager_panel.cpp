@@ -258,9 +258,9 @@ ManagerPanel::ManagerPanel(ScreenHost& host, QWidget* parent)
     lockentry_ = make_check("PoolMan_lockentryscreen", QStringLiteral("Entry Screen Locked "), 1950);
     lockscores_ = make_check("PoolMan_lockscores", QStringLiteral("Scores Screen Locked"), 2340);
     batch_ = make_check("BatchEntry_chk", QStringLiteral("Batch Entry Mode"), 2730);
-    connect(lockentry_, &QCheckBox::clicked, this, [this](bool on) { man_.lockentry_clicked(on); });
-    connect(lockscores_, &QCheckBox::clicked, this, [this](bool on) { man_.lockscores_clicked(on); });
-    connect(batch_, &QCheckBox::clicked, this, [this](bool on) { man_.batch_clicked(on); });
+    connect(lockentry_, &QCheckBox::toggled, this, [this](bool on) { man_.lockentry_clicked(on); });
+    connect(lockscores_, &QCheckBox::toggled, this, [this](bool on) { man_.lockscores_clicked(on); });
+    connect(batch_, &QCheckBox::toggled, this, [this](bool on) { man_.batch_clicked(on); });
 
     build_print_menu();
     build_backup_panel();
@@ -299,8 +299,10 @@ void ManagerPanel::build_print_menu() {
     print_blank_->setGeometry(twips(600), twips(870), twips(3000), twips(300));
     auto* ok = make_button(QStringLiteral("poolprint_btn"), QStringLiteral("Print"), print_, 900, 1440, 420);
     auto* cancel = make_button(QStringLiteral("poolprintcncl_btn"), QStringLiteral("Cancel"), print_, 2700, 1440, 420);
-    connect(print_unpaid_, &QCheckBox::clicked, this, [this](bool on) { man_.print_box_clicked(0, on); });
-    connect(print_blank_, &QCheckBox::clicked, this, [this](bool on) { man_.print_box_clicked(2, on); });
+    // Any change by the person (a click, Space, a screen reader's toggle); refresh sets the
+    // boxes with their signals blocked.
+    connect(print_unpaid_, &QCheckBox::toggled, this, [this](bool on) { man_.print_box_clicked(0, on); });
+    connect(print_blank_, &QCheckBox::toggled, this, [this](bool on) { man_.print_box_clicked(2, on); });
     connect(ok, &QPushButton::clicked, this, [this] { man_.print_menu_print(); });
     connect(cancel, &QPushButton::clicked, this, [this] { man_.print_menu_cancel(); });
     print_->hide();
@@ -469,8 +471,11 @@ void ManagerPanel::refresh() {
     set_combo(unlockentry_, scr.unlockentry, unlockentry_rev_);
     unlock_panel_->setEnabled(scr.unlock_panel_enabled);
 
-    print_unpaid_->setChecked(scr.print.unpaid);
-    print_blank_->setChecked(scr.print.blank);
+    {
+        const QSignalBlocker b0(print_unpaid_), b2(print_blank_);
+        print_unpaid_->setChecked(scr.print.unpaid);
+        print_blank_->setChecked(scr.print.blank);
+    }
     if (print_->isVisible() != scr.print.shown) {
         print_->setVisible(scr.print.shown);
         if (scr.print.shown) print_->raise();
