@@ -3,7 +3,9 @@
 #include "handicap/matchups.h"
 #include "mainwin/session.h"
 
+#include <QEvent>
 #include <QFont>
+#include <QKeyEvent>
 
 namespace o97 {
 
@@ -112,6 +114,7 @@ MatchupsPanel::MatchupsPanel(ScreenHost& host, QWidget* parent)
             grid->setAccessibleName(QStringLiteral("Matchup"));
             grid->hide();
             QObject::connect(grid, &QTableWidget::cellClicked, this, [this, g](int, int) { click_matchup(g); });
+            grid->installEventFilter(this);  // Enter opens the schedules; the focus scrolls to it
             grids_[g] = grid;
         }
     }
@@ -119,6 +122,7 @@ MatchupsPanel::MatchupsPanel(ScreenHost& host, QWidget* parent)
     scroll_ = new QScrollBar(Qt::Vertical, this);
     scroll_->setObjectName(QStringLiteral("matchups_scroll"));
     scroll_->setAccessibleName(QStringLiteral("Scroll the matchups"));
+    scroll_->setFocusPolicy(Qt::StrongFocus);  // the arrow and page keys scroll
     place(scroll_, kMargin + kAnalyzeWidth, kAnalyzeTop, kScrollWidth, kAnalyzeHeight);
     scroll_->setRange(0, kScrollMax);
     scroll_->setPageStep(kScrollLarge);
@@ -175,6 +179,25 @@ void MatchupsPanel::fill(const ScreenView& v) {
     place_boxes(scroll_->value());
     scroll_->show();
     prompt_->show();
+}
+
+bool MatchupsPanel::eventFilter(QObject* o, QEvent* e) {
+    for (int g = 0; g < kMatchupGrids; ++g) {
+        if (o != grids_[g]) continue;
+        if (e->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                click_matchup(g);  // as a click on the matchup does
+                return true;
+            }
+        } else if (e->type() == QEvent::FocusIn) {
+            // A matchup reached by the keyboard is scrolled into sight.
+            scroll_->setValue(
+                scroll_to_grid(g, scroll_->value(), kMatchGridHeight, kAnalyzeHeight, scroll_->maximum()));
+        }
+        break;
+    }
+    return ScreenPanel::eventFilter(o, e);
 }
 
 void MatchupsPanel::click_matchup(int g) {

@@ -126,6 +126,7 @@ QFrame* make_popup(const QString& name, QWidget* parent) {
     f->setFrameShape(QFrame::Panel);
     f->setFrameShadow(QFrame::Raised);
     f->setAutoFillBackground(true);
+    mark_popup(f);
     return f;
 }
 
@@ -305,6 +306,7 @@ void ManagerPanel::build_print_menu() {
     connect(print_blank_, &QCheckBox::toggled, this, [this](bool on) { man_.print_box_clicked(2, on); });
     connect(ok, &QPushButton::clicked, this, [this] { man_.print_menu_print(); });
     connect(cancel, &QPushButton::clicked, this, [this] { man_.print_menu_cancel(); });
+    print_->installEventFilter(this);  // Escape is "Cancel"
     print_->hide();
 }
 
@@ -336,6 +338,7 @@ void ManagerPanel::build_backup_panel() {
     auto* cancel = make_button(QStringLiteral("backup_btn(1)"), QStringLiteral("Cancel"), backup_, 4200, 3420, 390);
     connect(ok, &QPushButton::clicked, this, [this] { man_.backup_ok(); });
     connect(cancel, &QPushButton::clicked, this, [this] { man_.backup_cancel(); });
+    backup_->installEventFilter(this);  // Escape is "Cancel"
     backup_->hide();
 }
 
@@ -365,12 +368,21 @@ void ManagerPanel::build_password_panel() {
     auto* cancel = make_button(QStringLiteral("passwordok_btn"), QStringLiteral("Cancel"), password_, 2850, 930, 390);
     connect(password_enter_, &QPushButton::clicked, this, [this] { man_.password_enter(); });
     connect(cancel, &QPushButton::clicked, this, [this] { man_.password_cancel(); });
+    password_->installEventFilter(this);  // Escape is "Cancel"
     password_->hide();
 }
 
 bool ManagerPanel::eventFilter(QObject* o, QEvent* e) {
     const auto key = [e] { return static_cast<QKeyEvent*>(e)->key(); };
     const bool enter_key = e->type() == QEvent::KeyPress && (key() == Qt::Key_Return || key() == Qt::Key_Enter);
+    // Escape in a pop-up panel (the key comes up from the control that has the focus)
+    // closes it as its "Cancel" does.
+    if (e->type() == QEvent::KeyPress && key() == Qt::Key_Escape && (o == print_ || o == backup_ || o == password_)) {
+        if (o == print_) man_.print_menu_cancel();
+        else if (o == backup_) man_.backup_cancel();
+        else man_.password_cancel();
+        return true;
+    }
     if (o == password_txt_) {
         if (enter_key) {
             man_.password_enter();
@@ -476,15 +488,30 @@ void ManagerPanel::refresh() {
         print_unpaid_->setChecked(scr.print.unpaid);
         print_blank_->setChecked(scr.print.blank);
     }
+    // A pop-up that closes gives the keyboard focus back to its button.
+    const auto close_popup = [](QFrame* popup, QWidget* opener) {
+        const bool had_focus = popup->isAncestorOf(QApplication::focusWidget());
+        popup->hide();
+        if (had_focus) opener->setFocus(Qt::OtherFocusReason);
+    };
     if (print_->isVisible() != scr.print.shown) {
-        print_->setVisible(scr.print.shown);
-        if (scr.print.shown) print_->raise();
+        if (scr.print.shown) {
+            print_->show();
+            print_->raise();
+        } else {
+            close_popup(print_, cmd_print_);
+        }
     }
 
     const BackupPanel& b = scr.backup;
     if (backup_->isVisible() != b.shown) {
-        backup_->setVisible(b.shown);
-        if (b.shown) backup_->raise();
+        if (b.shown) {
+            backup_->show();
+            backup_->raise();
+            drive_->setFocus(Qt::OtherFocusReason);  // the keys go into the panel
+        } else {
+            close_popup(backup_, cmd_backup_);
+        }
     }
     if (b.shown) {
         QStringList names;
