@@ -5,6 +5,7 @@
 #include "mainwin/session.h"
 #include "mainwin/startup.h"
 #include "mainwin/ui/artwork.h"
+#include "platform/ui/accessible.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/picture_button.h"
 #include "pool/ui/panels.h"
@@ -154,6 +155,7 @@ MainWindow::MainWindow(Season& s, Platform& p, const std::map<int, PanelFactory>
       s_(s), p_(p), end_program_([] { QCoreApplication::quit(); }) {
     setObjectName(QStringLiteral("Buttons"));
     setWindowTitle(QStringLiteral("  Oddsmith 97 "));
+    install_list_box_accessibility();
 
     auto* backdrop = new Backdrop(this);
     client_ = backdrop;

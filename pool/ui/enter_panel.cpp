@@ -18,6 +18,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <vector>
 
 namespace o97 {
 
@@ -233,6 +234,18 @@ EnterPanel::EnterPanel(ScreenHost& host, QWidget* parent)
     QObject::connect(cancel_, &QPushButton::clicked, this, [this] { forward([&] { entry_->cancel_clicked(); }); });
     name_panel_->hide();
 
+    // Tab reads the screen: the name panel, the games row by row (home team, then
+    // visitor), the tiebreaker, the quick picks, the actions.
+    std::vector<QWidget*> order{player_name_, newname_, join_, cancel_};
+    for (int r = 0; r < kEntryRows; ++r) {
+        order.push_back(picks_[r]);
+        order.push_back(picks_[r + kVisitorBox]);
+    }
+    order.insert(order.end(), {scr_[0], scr_[1]});
+    order.insert(order.end(), quick_.begin(), quick_.end());
+    order.insert(order.end(), submit_.begin(), submit_.end());
+    for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+
     // What the screen asks of the window.
     entry_->switch_screen = [this](int n, const std::optional<QString>& msg) {
         if (n != kEnterScreen) hide();
@@ -268,7 +281,13 @@ void EnterPanel::refresh() {
         const PickBox& b = ui.picks[box];
         const QSignalBlocker block(c);
         c->setText(b.caption);
-        c->setAccessibleName(b.caption);
+        // Named with its game, visitor at home team.
+        const bool is_home = box < kVisitorBox;
+        const QString& other = ui.picks[is_home ? box + kVisitorBox : box - kVisitorBox].caption;
+        c->setAccessibleName(b.caption.isEmpty() ? QString()
+                                                 : QStringLiteral("%1, %2 at %3")
+                                                       .arg(b.caption, is_home ? other : b.caption,
+                                                            is_home ? b.caption : other));
         c->setChecked(b.ticked);
         c->setVisible(b.visible);
         c->setEnabled(ui.teams_enabled);
@@ -333,6 +352,10 @@ void EnterPanel::refresh() {
     name_panel_->setVisible(ui.name_panel_visible);
     name_panel_->raise();
 
+    // The screen's name: whose entry is open, for which week.
+    setAccessibleName(ui.player.isEmpty() || ui.name_panel_visible
+                          ? QStringLiteral("Enter Pool Picks")
+                          : QStringLiteral("Enter Pool Picks for %1 - %2").arg(ui.player, host_.season().week_text));
     if (ui.visible) {
         move(twips((host_.window_width_twips() + 525 - kPanelWidth) / 2), y());
         show();
@@ -341,18 +364,20 @@ void EnterPanel::refresh() {
         hide();
     }
     // The focus and the selection of its first characters.
-    QLineEdit* focus = nullptr;
+    QWidget* focus = nullptr;
     switch (ui.focus) {
     case EntryFocus::NewName: focus = newname_; break;
     case EntryFocus::HomeScore: focus = scr_[0]; break;
     case EntryFocus::VisitorScore: focus = scr_[1]; break;
+    case EntryFocus::PlayerName: focus = player_name_; break;
+    case EntryFocus::FirstPick: focus = picks_[0]; break;
     case EntryFocus::None: break;
     }
     const bool moved = ui.focus_moves != focus_moves_;
     focus_moves_ = ui.focus_moves;
     if (moved && focus && focus->isVisible() && focus->isEnabled()) {
-        focus->setFocus();
-        focus->setSelection(0, ui.selected);
+        focus->setFocus(Qt::OtherFocusReason);
+        if (auto* box = qobject_cast<QLineEdit*>(focus)) box->setSelection(0, ui.selected);
     }
     refreshing_ = false;
 }

@@ -105,6 +105,7 @@ QComboBox* make_name_combo(const QString& name, const QString& accessible, QWidg
     c->setObjectName(name);
     c->setAccessibleName(accessible);
     c->setEditable(true);
+    c->lineEdit()->setAccessibleName(accessible);  // its text line says what it is for
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setCompleter(nullptr);
     // A name is chosen from the list only; leaving the text line chooses nothing.
@@ -205,12 +206,12 @@ ManagerPanel::ManagerPanel(ScreenHost& host, QWidget* parent)
     const int combo_w = 3900;
     auto* paid_box = make_group(QStringLiteral("SSPanel_paid"), QStringLiteral("  Mark Player Paid"), this,
                                 QRect(twips(150), twips(960), twips(4200), twips(900)));
-    entrypaid_ = make_name_combo(QStringLiteral("PoolMan_entrypaid"), QStringLiteral("Unpaid entries"), paid_box);
+    entrypaid_ = make_name_combo(QStringLiteral("PoolMan_entrypaid"), QStringLiteral("Mark Player Paid"), paid_box);
     entrypaid_->lineEdit()->setReadOnly(true);
     entrypaid_->setGeometry(twips(150), twips(360), twips(combo_w), twips(330));
     auto* name_box = make_group(QStringLiteral("SSPanel_name"), QStringLiteral("Change/Edit Player's Name"), this,
                                 QRect(twips(150), twips(1950), twips(4200), twips(900)));
-    changename_ = make_name_combo(QStringLiteral("PoolMan_changename"), QStringLiteral("Player names"), name_box);
+    changename_ = make_name_combo(QStringLiteral("PoolMan_changename"), QStringLiteral("Change/Edit Player's Name"), name_box);
     changename_->setGeometry(twips(150), twips(360), twips(combo_w), twips(330));
     // The keyboard's keys go to the combo box (its text line's focus proxy), which passes
     // them on to the text line without the text line's event filters.
@@ -218,7 +219,7 @@ ManagerPanel::ManagerPanel(ScreenHost& host, QWidget* parent)
     changename_->lineEdit()->installEventFilter(this);
     unlock_panel_ = make_group(QStringLiteral("SSPanel6"), QStringLiteral("Unlock Player's Entry"), this,
                                QRect(twips(150), twips(2940), twips(4200), twips(900)));
-    unlockentry_ = make_name_combo(QStringLiteral("PoolMan_unlockentry"), QStringLiteral("Locked entries"), unlock_panel_);
+    unlockentry_ = make_name_combo(QStringLiteral("PoolMan_unlockentry"), QStringLiteral("Unlock Player's Entry"), unlock_panel_);
     unlockentry_->lineEdit()->setReadOnly(true);
     unlockentry_->setGeometry(twips(150), twips(360), twips(combo_w), twips(330));
     connect(entrypaid_, &QComboBox::activated, this, [this](int i) { man_.entrypaid_chosen(entrypaid_->itemText(i)); });

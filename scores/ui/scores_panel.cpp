@@ -1,5 +1,7 @@
 #include "scores/ui/scores_panel.h"
 
+#include "handicap/engine.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -197,6 +199,10 @@ void ScoresPanel::fill(const ScreenView& v) {
         }
         names_[i]->setText(entry_.name(i));
         set_back(names_[i], shown ? back : QColor(Qt::white));
+        // What the colour says, for a screen reader: covered, upset, push or off.
+        const auto mark = v.hints.find(result_hint(i));
+        names_[i]->setAccessibleDescription(
+            shown && mark != v.hints.end() ? result_mark_text(static_cast<ResultMark>(mark->second)) : QString());
         for (BoxKind k : {BoxKind::Line, BoxKind::Score}) {
             ScoreBox* b = box(k, i);
             b->setAccessibleName((k == BoxKind::Line ? QStringLiteral("Line, ") : QStringLiteral("Score, ")) +
