@@ -3,6 +3,7 @@
 #include "handicap/matchups.h"
 #include "mainwin/session.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFont>
 #include <QKeyEvent>
@@ -256,11 +257,15 @@ void SchedulePanel::back_to_matchups() {
         host_.show_screen_proc(4);
         return;
     }
+    const bool had_keys = isAncestorOf(QApplication::focusWidget());
     hide();
     matchups->show();
     matchups->raise();
     host_.season().cur_screen = 4;
     host_.set_week_selector_enabled(true);
+    // The keyboard goes back to the first matchup.
+    if (had_keys)
+        if (auto* g = matchups->findChild<FlexGrid*>(matchup_grid_name(0))) g->setFocus(Qt::OtherFocusReason);
 }
 
 void SchedulePanel::fill(const ScreenView& v) {

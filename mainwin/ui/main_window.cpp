@@ -576,12 +576,18 @@ void MainWindow::present(int n, const ScreenView& v) {
     }
     ScreenPanel* pn = panel(n);
     if (!pn) return;
+    bool keys_in_matchups = false;
     if (n == 12)
-        if (ScreenPanel* m = built_panel(4)) m->hide();  // the schedules replace the matchups
+        if (ScreenPanel* m = built_panel(4)) {
+            keys_in_matchups = m->isAncestorOf(focusWidget());
+            m->hide();  // the schedules replace the matchups
+        }
     pn->fill(v);
     place_panel(pn);
     pn->show();
     pn->raise();
+    // A matchup opened from the keyboard leaves the keys in the schedules.
+    if (keys_in_matchups) focus_screen_shown();
 }
 
 ScreenView MainWindow::run_screen_in_window(int n) {
