@@ -298,6 +298,7 @@ void MainWindow::build_toolbars() {
 
     office_ = new QWidget(client_);
     office_->setObjectName(QStringLiteral("Office_pnl"));
+    office_->setAccessibleName(QStringLiteral("Pool toolbar"));
     office_->setAutoFillBackground(true);
     QPalette op = office_->palette();
     op.setColor(QPalette::Window, QColor(255, 250, 220));
