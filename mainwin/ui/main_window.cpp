@@ -635,7 +635,13 @@ void MainWindow::view_screen(int n) {
         focus_screen_shown();
         return;
     }
-    if (const ToolButton* b = button_for(n); b && b->sel->isEnabled()) toolbar_click(n);
+    const ToolButton* b = button_for(n);
+    if (!b || !b->sel->isEnabled()) return;
+    toolbar_click(n);
+    // The keys go into the screen the menu's key opened (a screen that gives the focus to
+    // a control of its own keeps it there).
+    if (ScreenPanel* pn = built_panel(n); pn && s_.cur_screen == n && !pn->isAncestorOf(focusWidget()))
+        focus_screen_shown();
 }
 
 QWidget* MainWindow::popup_shown() const {

@@ -120,6 +120,8 @@ private slots:
             Keyboard::key(key, Qt::ControlModifier);
             QCOMPARE(k.s.cur_screen, sc.screen);
             QVERIFY(k.w->panel(sc.screen)->isVisible());
+            // The keys go into the screen.
+            QVERIFY2(k.w->panel(sc.screen)->isAncestorOf(Keyboard::focus()), qPrintable(Keyboard::focus_name()));
         }
         // The screen shown: its key gives the keys to it.
         Keyboard::key(Qt::Key_M, Qt::ControlModifier);
