@@ -12,6 +12,7 @@
 #include "scores/ui/scores_panel.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -244,12 +245,15 @@ void MainWindow::build_menus() {
     // The screens, each with its key; an item is greyed while its toolbar button is.
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("view_menu"));
+    auto* shown_one = new QActionGroup(view);  // one screen at a time is shown
+    shown_one->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (const ScreenTitle& t : kScreenTitles) {
         if (!t.shortcut) continue;
         QAction* a = view->addAction(QString::fromLatin1(t.title));
         a->setObjectName(QStringLiteral("view_screen(%1)").arg(t.screen));
         a->setShortcut(QKeySequence(Qt::CTRL | t.shortcut));
         a->setCheckable(true);
+        shown_one->addAction(a);
         const int n = t.screen;
         QObject::connect(a, &QAction::triggered, this, [this, n] { view_screen(n); });
         view_actions_[n] = a;
