@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QItemSelectionModel>
 #include <QTreeView>
+#include <utility>
 
 namespace o97 {
 
@@ -274,6 +275,7 @@ ManagerPanel::ManagerPanel(ScreenHost& host, QWidget* parent)
         if (host_.platform().pointer) host_.platform().pointer->process_events();
         show();
         if (parentWidget()) raise();
+        if (std::exchange(password_had_keys_, false)) cmd_password_->setFocus(Qt::OtherFocusReason);
     };
     man_.changed = [this] { refresh(); };
 }
@@ -535,11 +537,20 @@ void ManagerPanel::refresh() {
     if (password_txt_->text() != pw.text) password_txt_->setText(pw.text);
     if (password_->isVisible() != pw.shown) {
         if (pw.shown) {
+            password_had_keys_ = false;
             place_password_panel();
             password_->show();
             password_->raise();
         } else {
-            password_->hide();
+            // The keys go back to the button that opened the panel: Password on this screen,
+            // the toolbar's button otherwise; a log-in that shows the screen then gives
+            // them to the screen (present).
+            QWidget* opener = cmd_password_;
+            if (!isVisible())
+                if (QWidget* b = window()->findChild<QWidget*>(QStringLiteral("manager_sel")); b && b->isVisible())
+                    opener = b;
+            password_had_keys_ = password_->isAncestorOf(QApplication::focusWidget()) && opener != cmd_password_;
+            close_popup(password_, opener);
         }
     }
     if (const int n = man_.take_password_selection()) password_txt_->setSelection(0, n);

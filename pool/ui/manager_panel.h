@@ -80,6 +80,7 @@ private:
     QLabel* password_caption_ = nullptr;
     QLineEdit* password_txt_ = nullptr;
     QPushButton* password_enter_ = nullptr;
+    bool password_had_keys_ = false;  // the log-in panel closed with the keys in it
 };
 
 }  // namespace o97

@@ -220,6 +220,43 @@ private slots:
         for (int r = 0; r < rows; ++r) QVERIFY(!pick_text(k.s, zed, field::game_pick + r, 9).trimmed().isEmpty());
     }
 
+    void thePoolMastersPassword() {
+        Keyboard k;
+        k.choose_week(9);
+        Keyboard::key(Qt::Key_M, Qt::ControlModifier);  // no password yet: the screen opens
+        QCOMPARE(k.s.cur_screen, 11);
+        QVERIFY(Keyboard::tab_to(QStringLiteral("SSCommand1")));
+        Keyboard::key(Qt::Key_Space);
+        QCOMPARE(Keyboard::focus_name(), QStringLiteral("password_txt"));
+        Keyboard::type(QStringLiteral("pw"));
+        Keyboard::key(Qt::Key_Return);
+        QCOMPARE(k.hp.messages.shown.back().text, QStringLiteral("Really Change Your Password?"));
+        QVERIFY(password_set(k.s));
+        QCOMPARE(Keyboard::focus_name(), QStringLiteral("SSCommand1"));
+        // Logging in: the panel takes the keys, and gives them to the screen.
+        Keyboard::key(Qt::Key_1, Qt::ControlModifier);
+        Keyboard::key(Qt::Key_M, Qt::ControlModifier);
+        QCOMPARE(Keyboard::focus_name(), QStringLiteral("password_txt"));
+        Keyboard::type(QStringLiteral("pw"));
+        Keyboard::key(Qt::Key_Return);
+        QCOMPARE(k.s.cur_screen, 11);
+        QCOMPARE(Keyboard::focus_name(), QStringLiteral("SSCommand1"));
+        // A wrong one, and Escape: back to the toolbar's button.
+        for (const QString& typed : {QStringLiteral("xx"), QString()}) {
+            Keyboard::key(Qt::Key_1, Qt::ControlModifier);
+            Keyboard::key(Qt::Key_M, Qt::ControlModifier);
+            QCOMPARE(Keyboard::focus_name(), QStringLiteral("password_txt"));
+            if (typed.isEmpty()) {
+                Keyboard::key(Qt::Key_Escape);
+            } else {
+                Keyboard::type(typed);
+                Keyboard::key(Qt::Key_Return);
+            }
+            QCOMPARE(k.s.cur_screen, 0);
+            QCOMPARE(Keyboard::focus_name(), QStringLiteral("manager_sel"));
+        }
+    }
+
     void helpAndItsTopics() {
         Keyboard k;
         Keyboard::key(Qt::Key_2, Qt::ControlModifier);
