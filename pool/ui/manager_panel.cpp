@@ -1,6 +1,7 @@
 #include "pool/ui/manager_panel.h"
 
 #include "platform/ui/football.h"
+#include "platform/ui/picture_button.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,7 +17,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QToolButton>
 #include <QItemSelectionModel>
 #include <QTreeView>
 #include <utility>
@@ -80,6 +80,22 @@ QPixmap button_art(Art a) {
         p.drawRect(QRectF(11, 15, 12, 9));
         break;
     }
+    return pm;
+}
+
+// A picture button of the screen: the symbol with its caption under it.
+QPixmap command_art(Art a, const QString& caption, QSize size) {
+    const qreal dpr = qApp->devicePixelRatio();
+    QPixmap pm(size * dpr);
+    pm.setDevicePixelRatio(dpr);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    const QPixmap symbol = button_art(a);
+    p.drawPixmap((size.width() - symbol.width()) / 2, 4, symbol);
+    p.setFont(normal_font());
+    p.setPen(Qt::black);
+    p.drawText(QRect(0, 4 + symbol.height(), size.width(), size.height() - 4 - symbol.height()),
+               Qt::AlignHCenter | Qt::AlignVCenter, caption);
     return pm;
 }
 
@@ -184,24 +200,20 @@ ManagerPanel::ManagerPanel(ScreenHost& host, QWidget* parent)
     title->setAccessibleName(QStringLiteral("Pool Master"));
 
     auto make_cmd = [this](const char* name, Art art, const QString& caption, int left) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setIcon(QIcon(button_art(art)));
-        b->setIconSize(QSize(34, 28));
-        b->setText(caption);
-        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        b->setAutoRaise(true);
+        const QSize size(twips(1140), twips(780));
+        auto* b = new PictureButton(QString::fromLatin1(name), command_art(art, caption, size), this);
         b->setAccessibleName(caption);
         b->setToolTip(caption);
-        b->setGeometry(twips(left), twips(60), twips(1140), twips(780));
+        b->setCursor(Qt::PointingHandCursor);
+        b->move(twips(left), twips(60));
         return b;
     };
     cmd_password_ = make_cmd("SSCommand1", Art::Password, QStringLiteral("Password"), 4650);
     cmd_print_ = make_cmd("SSCommand4", Art::Print, QStringLiteral("Print"), 5850);
     cmd_backup_ = make_cmd("SSCommand2", Art::Backup, QStringLiteral("Backup"), 7050);
-    connect(cmd_password_, &QToolButton::clicked, this, [this] { man_.change_password(); });
-    connect(cmd_print_, &QToolButton::clicked, this, [this] { man_.print_menu_open(); });
-    connect(cmd_backup_, &QToolButton::clicked, this, [this] { man_.backup_open(); });
+    cmd_password_->set_on_click([this] { man_.change_password(); });
+    cmd_print_->set_on_click([this] { man_.print_menu_open(); });
+    cmd_backup_->set_on_click([this] { man_.backup_open(); });
 
     // The three name lists, each in its panel.
     const int combo_w = 3900;

@@ -74,7 +74,7 @@ TEST_F(ScaledWindow, WindowAndPicturesAreTwiceTheSize) {
     EXPECT_EQ(shot.size(), f.w->size() * 2);
 
     const auto buttons = f.w->findChildren<PictureButton*>();
-    ASSERT_EQ(buttons.size(), 29);  // the toolbars' 22 and the entry screen's seven
+    ASSERT_EQ(buttons.size(), 32);  // the toolbars' 22, the entry screen's seven, the pool manager's three
     for (const PictureButton* b : buttons) {
         EXPECT_EQ(b->picture().devicePixelRatio(), 2.0) << b->objectName().toStdString();
         EXPECT_EQ(b->picture().size(), b->size() * 2) << b->objectName().toStdString();
