@@ -54,22 +54,51 @@ bool is_upset(const Season& s, int t, int w) {
     return against_spread(s, t, w) == AgainstSpread::Covered && team_line(s, t, w) < 0;
 }
 
-GameColors result_colors(const Season& s, int home, int w) {
-    GameColors c;
+GameMarks result_marks(const Season& s, int home, int w) {
+    GameMarks g;
     const double line = team_line(s, home, w);
     if (line == kNoValue) {
-        c.home = c.visitor = kGray;
-        return c;
+        g.home = g.visitor = ResultMark::Off;
+        return g;
     }
     const std::int16_t m = team_margin(s, home, w);
-    if (m == kNoValue) return c;
+    if (m == kNoValue) return g;
     if (m == line) {
-        c.home = c.visitor = kGray;
+        g.home = g.visitor = ResultMark::Push;
     } else if (m > line) {
-        c.home = line < 0 ? kUpsetRed : kCoverGreen;
+        g.home = line < 0 ? ResultMark::Upset : ResultMark::Covered;
     } else {
-        c.visitor = line >= 0 ? kUpsetRed : kCoverGreen;
+        g.visitor = line >= 0 ? ResultMark::Upset : ResultMark::Covered;
     }
+    return g;
+}
+
+QString result_mark_text(ResultMark m) {
+    switch (m) {
+    case ResultMark::Covered: return QStringLiteral("covered");
+    case ResultMark::Upset: return QStringLiteral("upset");
+    case ResultMark::Push: return QStringLiteral("push");
+    case ResultMark::Off: return QStringLiteral("off");
+    case ResultMark::None: break;
+    }
+    return QString();
+}
+
+GameColors result_colors(const Season& s, int home, int w) {
+    const auto colour = [](ResultMark m) {
+        switch (m) {
+        case ResultMark::Covered: return kCoverGreen;
+        case ResultMark::Upset: return kUpsetRed;
+        case ResultMark::Push:
+        case ResultMark::Off: return kGray;
+        case ResultMark::None: break;
+        }
+        return Rgb{255, 255, 255};
+    };
+    const GameMarks g = result_marks(s, home, w);
+    GameColors c;
+    c.home = colour(g.home);
+    c.visitor = colour(g.visitor);
     return c;
 }
 

@@ -35,6 +35,17 @@ StraightUp straight_up(const Season& s, int t, int w);
 AgainstSpread against_spread(const Season& s, int t, int w);
 bool is_upset(const Season& s, int t, int w);  // an underdog that covered
 
+// A team's result against the line as the scores screen marks it: the favourite that
+// covered, the underdog that covered (an upset), a push, a game off the board; None for
+// the team that failed to cover and for a game not played.
+enum class ResultMark { None, Covered, Upset, Push, Off };
+struct GameMarks {
+    ResultMark home = ResultMark::None;
+    ResultMark visitor = ResultMark::None;
+};
+GameMarks result_marks(const Season& s, int home, int w);
+QString result_mark_text(ResultMark m);  // "covered", "upset", "push", "off"; empty for None
+
 struct GameColors {
     Rgb home{255, 255, 255};
     Rgb visitor{255, 255, 255};

@@ -16,6 +16,13 @@ const QString kMatchupsHeading = QStringLiteral(
 const QString kMatchupsPrompt = QStringLiteral("Click a matchup to see teams' schedules and scores to date");
 const QString kScheduleHeading = QStringLiteral("  Wk                       Team                  Score");
 
+int scroll_to_grid(int g, int value, int grid_height, int view_height, int max) {
+    const int top = kBoxHomeTops[g / kGridsPerBox] + kGridTop + (g % kGridsPerBox) * kGridStep;
+    if (top < value) value = top - kGridTop;
+    else if (top + grid_height > value + view_height) value = top + grid_height + kGridTop - view_height;
+    return std::clamp(value, 0, max);
+}
+
 QString matchup_grid_name(int g) { return QStringLiteral("MatchupGrid(%1)").arg(g); }
 QString sched_grid_name(int i) { return QStringLiteral("sched_grid(%1)").arg(i); }
 QString teamname_label(int i) { return QStringLiteral("teamname_lbl(%1)").arg(i); }

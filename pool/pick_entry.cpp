@@ -103,7 +103,8 @@ void PickEntry::show_enter() {
         for (int i : {0, 1}) ui_.submit_visible[i] = ui_.submit_enabled[i] = false;
         ui_.submit_visible[2] = ui_.submit_enabled[2] = true;
         ui_.scores_enabled = ui_.teams_enabled = false;
-        give_focus(EntryFocus::None, 0);
+        ui_.player.clear();
+        give_focus(EntryFocus::PlayerName, 0);
         fill_rows();
         ui_.picks_due = picks_due_text(s_, s_.cur_week);
         ui_.player_name_visible = true;
@@ -254,6 +255,7 @@ void PickEntry::enter_name() {
 
     ui_.name_panel_visible = false;
     ui_.title = QStringLiteral(" NFL Picks for ") + s_.users[row] + QStringLiteral(" - ") + s_.week_text;
+    ui_.player = s_.users[row];
     ui_.title_visible = true;
     ui_.quick_visible = ui_.quick_enabled = true;
     ui_.submit_visible = {true, true, true};
@@ -261,6 +263,7 @@ void PickEntry::enter_name() {
     s_.entering_picks = true;
     ui_.scores_enabled = ui_.teams_enabled = true;
     clear_picks();
+    give_focus(EntryFocus::FirstPick, 0);
 
     if (pick_number(s_, row, field::tiebreak_total, w) > 0) {
         const int rows = row_count();

@@ -30,7 +30,9 @@ inline const QString kMondayHeading = QStringLiteral("Monday Night Tie Breaker")
 // The tiebreaker heading of a week with no Monday game: its last game decides the tie.
 inline const QString kLastGameHeading = QStringLiteral("Tie Breaker: Last Game");
 
-enum class EntryFocus { None, NewName, HomeScore, VisitorScore };
+// PlayerName: the name list, as the screen asks for a name; FirstPick: the first pick box,
+// as a player's entry opens (so the keyboard goes on from a closed name panel).
+enum class EntryFocus { None, NewName, HomeScore, VisitorScore, PlayerName, FirstPick };
 
 struct PickBox {
     QString caption;  // the team's name as the schedule holds it
@@ -56,6 +58,7 @@ struct EntryScreen {
     bool join_bold = false;
 
     QString title;  // WhosPicks_lbl
+    QString player;  // whose entry is open; empty while a name is chosen
     bool title_visible = false;
 
     std::array<PickBox, kPickBoxes> picks{};  // Pick(0)..Pick(28); index 14 is never used

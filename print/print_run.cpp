@@ -89,7 +89,9 @@ void PrintChoices::prepare(Season& s) {
         break;
     default: break;
     }
-    if (s.entering_picks) tick(1);
+    // A player's picks being entered are ticked, unless the box is greyed (the entry left,
+    // another screen shown): a greyed box is never ticked, so it prints nothing.
+    if (s.entering_picks && enabled[1]) tick(1);
 
     // A box that has nothing to print is not offered.
     for (const auto& b : kPrintBoxes)

@@ -260,21 +260,23 @@ bool ScoresEntry::enter_score_data() {
     return true;
 }
 
-void ScoresEntry::tab(bool back) {
+bool ScoresEntry::tab(bool back) {
     std::vector<BoxRef> order;
     for (int r = 0; r < box_count_; ++r) {
         order.push_back({BoxKind::Line, r});
         order.push_back({BoxKind::Score, r});
     }
-    if (order.empty()) return;
+    if (order.empty()) return false;
     int at = -1;
     if (focus_ == EntryFocus::Box)
         for (int n = 0; n < static_cast<int>(order.size()); ++n)
             if (order[n] == focused_) at = n;
     const int count = static_cast<int>(order.size());
-    const int next = at < 0 ? (back ? count - 1 : 0) : (at + (back ? count - 1 : 1)) % count;
+    const int next = at < 0 ? (back ? count - 1 : 0) : at + (back ? -1 : 1);
+    if (next < 0 || next >= count) return false;
     const BoxRef b = order[next];
     focus_box(b.kind, b.row, text(b.kind, b.row).size());
+    return true;
 }
 
 void ScoresEntry::type(const QString& keys) {

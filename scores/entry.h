@@ -61,8 +61,10 @@ public:
     // when the handler discarded it or has dealt with it (Enter).
     bool key_press(BoxKind k, int i, QChar key);
     // Tab (back: Shift+Tab): the next (previous) box in row order, BLine(i), Score(i),
-    // BLine(i + 1), ..., over the rows in use; the whole text is selected.
-    void tab(bool back = false);
+    // BLine(i + 1), ..., over the rows in use; the whole text is selected. False when the
+    // focus leaves the boxes (Tab in the last box, Shift+Tab in the first): the focus goes
+    // on to the window's next control and the entry keeps its box.
+    bool tab(bool back = false);
     // Types keys into the focused box as a person does at the keyboard: each key goes
     // through key_press and, when taken, replaces the selection or goes in at the cursor;
     // '\t' is Tab. Keys with no box focused go nowhere.

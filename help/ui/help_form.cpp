@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -131,6 +132,7 @@ void HelpForm::build() {
     view_->setObjectName(QStringLiteral("text_box(1)"));
     view_->setAccessibleName(QStringLiteral("Help topic"));
     view_->setReadOnly(true);
+    view_->setTabChangesFocus(true);  // Tab goes on to "Close" and "Print"
     view_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     view_->setGeometry(4, 4, vw, vh);
 
@@ -182,6 +184,15 @@ void HelpForm::print_topic() {
         printer_.print(*view_->document());
     }
     p_.pointer->set_busy(false);
+}
+
+void HelpForm::keyPressEvent(QKeyEvent* e) {
+    // Escape closes the window as "Close" does.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 bool HelpForm::event(QEvent* e) {

@@ -5,12 +5,14 @@
 #include "mainwin/session.h"
 #include "mainwin/startup.h"
 #include "mainwin/ui/artwork.h"
-#include "mainwin/ui/image_button.h"
+#include "platform/ui/accessible.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/picture_button.h"
 #include "pool/ui/panels.h"
 #include "scores/ui/scores_panel.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -69,6 +71,25 @@ const PoolButtonDef kPoolButtons[] = {
     {9, "season_sel", "season_hlt", 3, Glyph::Season, "Weekly Summaries"},
     {11, "manager_sel", "manager_hlt", 5, Glyph::Manager, "Manage the Pool"},
 };
+// What a screen is called in the View menu and by a screen reader, by screen number.
+struct ScreenTitle {
+    int screen;
+    const char* title;
+    int shortcut;  // the View menu's key with Ctrl; 0 for none
+};
+const ScreenTitle kScreenTitles[] = {
+    {0, "Spread", Qt::Key_1},           {1, "Standings", Qt::Key_2},
+    {2, "Scores", Qt::Key_3},           {3, "Rankings", Qt::Key_4},
+    {4, "Matchups", Qt::Key_5},         {5, "Picks", Qt::Key_6},
+    {6, "Enter Pool Picks", Qt::Key_7}, {7, "Player Summaries", Qt::Key_8},
+    {8, "Monday Matchups", Qt::Key_9},  {9, "Weekly Summaries", Qt::Key_0},
+    {11, "Manage the Pool", Qt::Key_M}, {12, "Team schedules", 0},
+};
+// A panel's name for a screen reader, where the panel gives itself none.
+const char* const kPanelNames[] = {"Teams against the spread", "Standings", "Scores and odds", "Power rankings",
+                                   "Matchups", "Power picks", "Enter Pool Picks", "Player Summaries",
+                                   "Monday Matchups", "Weekly Summaries", "", "Manage the Pool", "Team schedules"};
+
 constexpr int kOfficeTop = 5760, kOfficeWidth = 6975, kOfficeHeight = 585;  // twips
 constexpr int kPoolSlot = 1395;  // twips per button and caption
 
@@ -167,6 +188,7 @@ template <class Button>
 void name_toolbar_button(Button& b, const QString& caption) {
     b.sel->setAccessibleName(caption);
     b.hlt->setAccessibleName(caption + QStringLiteral(", shown"));
+    b.hlt->set_lit(true);
 }
 
 void set_label_colour(QLabel* l, const QColor& c) {
@@ -195,6 +217,7 @@ MainWindow::MainWindow(Season& s, Platform& p, const std::map<int, PanelFactory>
       s_(s), p_(p), entry_screens_(std::move(entry_screens)), end_program_([] { QCoreApplication::quit(); }) {
     setObjectName(QStringLiteral("Buttons"));
     setWindowTitle(QStringLiteral("  Oddsmith 97 "));
+    install_list_box_accessibility();
 
     auto* backdrop = new Backdrop(this);
     client_ = backdrop;
@@ -264,7 +287,7 @@ MainWindow::MainWindow(Season& s, Platform& p, const std::map<int, PanelFactory>
 MainWindow::~MainWindow() = default;
 
 void MainWindow::build_menus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("load_files"));
     save_ = file->addAction(QStringLiteral("Save"));
     save_->setObjectName(QStringLiteral("Save"));
@@ -277,7 +300,28 @@ void MainWindow::build_menus() {
     QObject::connect(print_, &QAction::triggered, this, [this] {
         if (print_opener_) print_opener_();
     });
-    help_ = menuBar()->addAction(QStringLiteral("Help"));
+    // The screens, each with its key; an item is greyed while its toolbar button is.
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    view->setObjectName(QStringLiteral("view_menu"));
+    auto* shown_one = new QActionGroup(view);  // one screen at a time is shown
+    shown_one->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (const ScreenTitle& t : kScreenTitles) {
+        if (!t.shortcut) continue;
+        QAction* a = view->addAction(QString::fromLatin1(t.title));
+        a->setObjectName(QStringLiteral("view_screen(%1)").arg(t.screen));
+        a->setShortcut(QKeySequence(Qt::CTRL | t.shortcut));
+        a->setCheckable(true);
+        shown_one->addAction(a);
+        const int n = t.screen;
+        QObject::connect(a, &QAction::triggered, this, [this, n] { view_screen(n); });
+        view_actions_[n] = a;
+    }
+    // The item of the screen shown is checked.
+    QObject::connect(view, &QMenu::aboutToShow, this, [this] {
+        const int shown = s_.cur_screen == 12 ? 4 : s_.cur_screen;
+        for (auto& [n, a] : view_actions_) a->setChecked(n == shown);
+    });
+    help_ = menuBar()->addAction(QStringLiteral("&Help"));
     help_->setObjectName(QStringLiteral("Help"));
     help_->setShortcut(QKeySequence::HelpContents);
     help_->setEnabled(false);  // until a help viewer is given
@@ -298,10 +342,10 @@ void MainWindow::build_toolbars() {
         ToolButton b;
         b.screen = d.screen;
         const QString cap = QString::fromLatin1(d.caption);
-        b.sel = new ImageButton(QString::fromLatin1(d.sel), handicap_button_art(d.glyph, cap, ButtonLook::Normal),
-                                true, client_);
-        b.hlt = new ImageButton(QString::fromLatin1(d.hlt), handicap_button_art(d.glyph, cap, ButtonLook::Lit),
-                                false, client_);
+        b.sel = new PictureButton(QString::fromLatin1(d.sel), handicap_button_art(d.glyph, cap, ButtonLook::Normal),
+                                  client_);
+        b.hlt = new PictureButton(QString::fromLatin1(d.hlt), handicap_button_art(d.glyph, cap, ButtonLook::Lit),
+                                  client_);
         b.sel->move(twips(d.left), twips(kHandicapTop));
         b.hlt->move(twips(d.left), twips(kHandicapTop));
         b.sel->setCursor(Qt::PointingHandCursor);
@@ -310,6 +354,7 @@ void MainWindow::build_toolbars() {
         b.hlt->hide();
         const int n = d.screen;
         b.sel->set_on_click([this, n] { toolbar_click(n); });
+        b.hlt->set_on_click([this] { focus_screen_shown(); });
         buttons_[n] = b;
     }
 
@@ -319,6 +364,7 @@ void MainWindow::build_toolbars() {
     office->setLineWidth(1);
     office_ = office;
     office_->setObjectName(QStringLiteral("Office_pnl"));
+    office_->setAccessibleName(QStringLiteral("Pool toolbar"));
     // The background picture shows through inside the frame.
     QPalette op = office_->palette();
     op.setColor(QPalette::WindowText, QColor(0x80, 0x60, 0x40));  // the frame
@@ -334,8 +380,8 @@ void MainWindow::build_toolbars() {
         b.screen = d.screen;
         const int left = 90 + i * kPoolSlot;
         const int top = (kOfficeHeight - 390) / 2;
-        b.sel = new ImageButton(QString::fromLatin1(d.sel), pool_button_art(d.glyph, ButtonLook::Normal), true, office_);
-        b.hlt = new ImageButton(QString::fromLatin1(d.hlt), pool_button_art(d.glyph, ButtonLook::Lit), false, office_);
+        b.sel = new PictureButton(QString::fromLatin1(d.sel), pool_button_art(d.glyph, ButtonLook::Normal), office_);
+        b.hlt = new PictureButton(QString::fromLatin1(d.hlt), pool_button_art(d.glyph, ButtonLook::Lit), office_);
         b.sel->move(twips(left), twips(top));
         b.hlt->move(twips(left), twips(top));
         b.sel->set_repaint_on_press(true);
@@ -350,6 +396,7 @@ void MainWindow::build_toolbars() {
         b.label->setGeometry(twips(left + 450), twips(45), twips(kPoolSlot - 510), twips(kOfficeHeight - 90));
         const int n = d.screen;
         b.sel->set_on_click([this, n] { toolbar_click(n); });
+        b.hlt->set_on_click([this] { focus_screen_shown(); });
         buttons_[n] = b;
     }
 }
@@ -388,6 +435,7 @@ void MainWindow::update_button_availability() {
     for (auto& [n, b] : buttons_) {
         const bool on = screen_available(n);
         b.sel->setEnabled(on);
+        if (const auto a = view_actions_.find(n); a != view_actions_.end()) a->second->setEnabled(on);
         if (b.label) b.label->setEnabled(on);
         // An unavailable button shows its grey picture and says so; one that becomes
         // available gets its own picture, tip and pointer back.
@@ -439,6 +487,8 @@ ScreenPanel* MainWindow::panel(int n) const {
     panel->setParent(client_);
     panel->hide();
     if (panel->y() == 0) panel->move(panel->x(), twips(kPanelTopTwips));
+    if (panel->accessibleName().isEmpty() && n >= 0 && n < int(std::size(kPanelNames)))
+        panel->setAccessibleName(QString::fromLatin1(kPanelNames[n]));
     panel->installEventFilter(self);
     panels_[n] = panel;
     keep_password_panel_on_top(panel);  // a new panel starts on top of its siblings
@@ -539,6 +589,8 @@ bool MainWindow::load(const QImage& background) {
     show();
     g.close_gauge();
     p_.pointer->set_busy(false);
+    // The keyboard starts on the first toolbar button.
+    buttons_[0].sel->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
@@ -553,30 +605,36 @@ void MainWindow::show_screen(int next, int current) {
         }
         if (ToolButton* b = button_for(current)) {
             if (b->label) set_label_colour(b->label, kPickLabel);
-            b->sel->show();
-            b->hlt->hide();
+            swap_pictures(*b, false);
         }
     } else if (current == 12) {
         if (ScreenPanel* pn = built_panel(12)) {
             pn->hide();
             client_->repaint(pn->geometry());
         }
-        buttons_[4].sel->show();
-        buttons_[4].hlt->hide();
+        swap_pictures(buttons_[4], false);
         week_->setEnabled(true);
     }
     // 3. Enter the new one.
     if ((next >= 0 && next <= 9) || next == 11) {
         if (ToolButton* b = button_for(next)) {
             if (b->label) set_label_colour(b->label, kPickLabelLit);
-            b->sel->hide();
-            b->hlt->show();
+            swap_pictures(*b, true);
         }
     } else if (next == -1) {
         final_msg_->show();
     }
     // 4. Draw the change at once.
     p_.pointer->process_events();
+}
+
+void MainWindow::swap_pictures(ToolButton& b, bool lit) {
+    // The picture shown takes the keyboard focus of the one it covers.
+    PictureButton* from = lit ? b.sel : b.hlt;
+    PictureButton* to = lit ? b.hlt : b.sel;
+    to->show();
+    if (from->hasFocus()) to->setFocus(Qt::OtherFocusReason);
+    from->hide();
 }
 
 void MainWindow::show_message(int n, const QString& text) {
@@ -592,12 +650,18 @@ void MainWindow::present(int n, const ScreenView& v) {
     }
     ScreenPanel* pn = panel(n);
     if (!pn) return;
+    bool keys_in_matchups = false;
     if (n == 12)
-        if (ScreenPanel* m = built_panel(4)) m->hide();  // the schedules replace the matchups
+        if (ScreenPanel* m = built_panel(4)) {
+            keys_in_matchups = m->isAncestorOf(focusWidget());
+            m->hide();  // the schedules replace the matchups
+        }
     pn->fill(v);
     place_panel(pn);
     pn->show();
     pn->raise();
+    // A matchup opened from the keyboard leaves the keys in the schedules.
+    if (keys_in_matchups) focus_screen_shown();
 }
 
 ScreenView MainWindow::run_screen_in_window(int n) {
@@ -636,6 +700,86 @@ void MainWindow::toolbar_click(int n) {
     run_screen_in_window(n);
     if (n == 0 || n == 1)
         if (ScreenPanel* pn = panel(n); pn && pn->isVisible()) pn->setFocus();
+}
+
+void MainWindow::view_screen(int n) {
+    // The screen shown is not drawn again: the keys go into it.
+    if (s_.cur_screen == n || (n == 4 && s_.cur_screen == 12)) {
+        focus_screen_shown();
+        return;
+    }
+    const ToolButton* b = button_for(n);
+    if (!b || !b->sel->isEnabled()) return;
+    toolbar_click(n);
+    // The keys go into the screen the menu's key opened (a screen that gives the focus to
+    // a control of its own keeps it there).
+    if (ScreenPanel* pn = built_panel(n); pn && s_.cur_screen == n && !pn->isAncestorOf(focusWidget()))
+        focus_screen_shown();
+}
+
+QWidget* MainWindow::popup_shown() const {
+    // The last one in the window's tree is the one on top (the password panel over the
+    // pool manager's own).
+    QWidget* shown = nullptr;
+    for (QWidget* w : client_->findChildren<QWidget*>())
+        if (is_popup(w) && w->isVisibleTo(this)) shown = w;
+    return shown;
+}
+
+std::vector<QWidget*> MainWindow::tab_order() const {
+    // Every widget of the window's focus chain, in its order, grouped as the window reads.
+    std::vector<std::pair<int, QWidget*>> all;
+    QWidget* popup = popup_shown();
+    const auto group = [this, popup](QWidget* w) {
+        if (popup) return popup->isAncestorOf(w) ? 0 : -1;
+        if (office_->isAncestorOf(w)) return 3;
+        if (w == week_) return 1;
+        if (w->parentWidget() == client_ && qobject_cast<PictureButton*>(w)) return 0;
+        if (client_->isAncestorOf(w)) return 2;  // the screen shown
+        return -1;
+    };
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (const int g = group(w); g >= 0) all.emplace_back(g, w);
+    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<QWidget*> out;
+    for (const auto& e : all) out.push_back(e.second);
+    return out;
+}
+
+bool MainWindow::takes_tab(const QWidget* w) const {
+    // A screen panel holds the focus for its screen but is no stop of its own.
+    return (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isEnabled() && w->isVisibleTo(this) &&
+           !dynamic_cast<const ScreenPanel*>(w);
+}
+
+bool MainWindow::focusNextPrevChild(bool next) {
+    const std::vector<QWidget*> order = tab_order();
+    const int count = int(order.size());
+    if (count == 0) return QMainWindow::focusNextPrevChild(next);
+    QWidget* now = focusWidget();
+    int at = -1;
+    for (int i = 0; i < count; ++i)
+        if (order[i] == now) at = i;
+    if (at < 0) at = next ? count - 1 : 0;  // from outside the order (a pop-up just shown): its first stop
+    for (int step = 1; step <= count; ++step) {
+        QWidget* w = order[((at + (next ? step : -step)) % count + count) % count];
+        if (!takes_tab(w)) continue;
+        w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return false;
+}
+
+void MainWindow::focus_screen_shown() {
+    const int n = s_.cur_screen;
+    ScreenPanel* pn = n >= 0 ? built_panel(n) : nullptr;
+    if (!pn || !pn->isVisible()) return;
+    for (QWidget* w : tab_order())
+        if (pn->isAncestorOf(w) && takes_tab(w)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    pn->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::week_selected(int index) {

@@ -21,7 +21,7 @@ class QMenu;
 
 namespace o97 {
 
-class ImageButton;
+class PictureButton;
 
 // The window's fixed size in twips: width 9570 (as given), client height below the menus.
 constexpr int kWindowWidthTwips = 9570;
@@ -90,8 +90,20 @@ public:
     void switch_to(int next, const std::optional<QString>& final_msg) override;
     int window_width_twips() const override { return kWindowWidthTwips; }
 
+    // The View menu's item of screen n: shows the screen as its toolbar button does, or
+    // gives the focus to it when it is shown already.
+    void view_screen(int n);
+    // Gives the keyboard focus to the first control of the screen shown.
+    void focus_screen_shown();
+    // The window's Tab order: the handicapping toolbar, the week selector, the screen
+    // shown, the pool toolbar; while a pop-up panel is up, its own controls alone. Holds
+    // every widget of the window's focus chain, those Tab skips included.
+    std::vector<QWidget*> tab_order() const;
+    bool takes_tab(const QWidget* w) const;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
     // A screen panel raised over the others leaves the password panel on top of it.
     bool eventFilter(QObject* o, QEvent* e) override;
     void keep_password_panel_on_top(const QObject* raised) const;
@@ -99,13 +111,15 @@ protected:
 private:
     struct ToolButton {
         int screen = -1;
-        ImageButton* sel = nullptr;
-        ImageButton* hlt = nullptr;
+        PictureButton* sel = nullptr;
+        PictureButton* hlt = nullptr;
         QLabel* label = nullptr;  // pick_lbl of a pool button
         bool drawn_available = true;  // the look sel's picture was drawn in
     };
 
     void build_menus();
+    void swap_pictures(ToolButton& b, bool lit);  // shows the lit or the normal picture
+    QWidget* popup_shown() const;
     void build_toolbars();
     void build_panels(const std::map<int, PanelFactory>& panels);
     void update_button_availability();
@@ -130,6 +144,7 @@ private:
     QAction* print_ = nullptr;
     QAction* help_ = nullptr;
     QAction* quit_ = nullptr;
+    std::map<int, QAction*> view_actions_;
     std::map<int, ToolButton> buttons_;
     // Panels are built the first time they are wanted (panel()): the window opens with none.
     mutable std::map<int, ScreenPanel*> panels_;

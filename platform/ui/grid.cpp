@@ -21,7 +21,10 @@ FlexGrid::FlexGrid(const QString& object_name, QWidget* parent) : QTableWidget(p
     verticalHeader()->hide();
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
-    setFocusPolicy(Qt::NoFocus);
+    // The keyboard moves from cell to cell with the arrow keys (scrolling to the cell, so
+    // that what lies beyond the visible part can be read); Tab goes on to the next control.
+    setFocusPolicy(Qt::StrongFocus);
+    setTabKeyNavigation(false);
     setWordWrap(false);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -16,10 +16,11 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QToolButton;
 class QTreeView;
 
 namespace o97 {
+
+class PictureButton;
 
 class ManagerPanel : public ScreenPanel {
 public:
@@ -50,9 +51,9 @@ private:
     PoolManager man_;
     bool refreshing_ = false;
 
-    QToolButton* cmd_password_ = nullptr;  // SSCommand1
-    QToolButton* cmd_print_ = nullptr;     // SSCommand4
-    QToolButton* cmd_backup_ = nullptr;    // SSCommand2
+    PictureButton* cmd_password_ = nullptr;  // SSCommand1
+    PictureButton* cmd_print_ = nullptr;     // SSCommand4
+    PictureButton* cmd_backup_ = nullptr;    // SSCommand2
     QComboBox* entrypaid_ = nullptr;
     QComboBox* changename_ = nullptr;
     QComboBox* unlockentry_ = nullptr;
@@ -82,6 +83,7 @@ private:
     QLabel* password_caption_ = nullptr;
     QLineEdit* password_txt_ = nullptr;
     QPushButton* password_enter_ = nullptr;
+    bool password_had_keys_ = false;  // the log-in panel closed with the keys in it
 };
 
 }  // namespace o97

@@ -150,9 +150,15 @@ void PrintForm::show_choices(const PrintChoices& c) {
 
 std::vector<int> PrintForm::ticked() const {
     std::vector<int> r;
+    // A greyed box prints nothing, even when it was ticked before it was greyed.
     for (const auto& b : kPrintBoxes)
-        if (boxes_.at(b.box)->isChecked()) r.push_back(b.box);
+        if (const QCheckBox* cb = boxes_.at(b.box); cb->isChecked() && cb->isEnabled()) r.push_back(b.box);
     return r;
+}
+
+void PrintForm::reject() {
+    // Escape is "Cancel".
+    if (on_cancel) on_cancel();
 }
 
 void PrintForm::closeEvent(QCloseEvent* e) {

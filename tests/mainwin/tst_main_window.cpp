@@ -694,13 +694,13 @@ private slots:
         QVERIFY(r.load());
         QMenu* file = r.w->findChild<QMenu*>(QStringLiteral("load_files"));
         QVERIFY(file);
-        QCOMPARE(file->title(), QStringLiteral("File"));
+        QCOMPARE(file->title(), QStringLiteral("&File"));  // Alt+F
         QAction* save = r.find<QAction>(QStringLiteral("Save"));
         QAction* print = r.find<QAction>(QStringLiteral("Print"));
         QAction* help = r.find<QAction>(QStringLiteral("Help"));
         QCOMPARE(save->text(), QStringLiteral("Save"));
         QCOMPARE(print->text(), QStringLiteral("Print"));
-        QCOMPARE(help->text(), QStringLiteral("Help"));
+        QCOMPARE(help->text(), QStringLiteral("&Help"));  // Alt+H
         QVERIFY(save->isEnabled());
         QVERIFY(!print->isEnabled());  // no print dialog yet
         QVERIFY(!help->isEnabled());   // no help viewer yet

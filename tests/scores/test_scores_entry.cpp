@@ -192,11 +192,17 @@ TEST(ScoresEntry, TabGoesRowByRow) {
         sc.e.tab();
         EXPECT_TRUE(sc.focus_on(b.kind, b.row)) << b.row;
     }
-    sc.e.click(BoxKind::Score, 5);
-    sc.e.tab();
-    EXPECT_TRUE(sc.focus_on(BoxKind::Line, 0));  // round to the first row
-    sc.e.tab(true);
-    EXPECT_TRUE(sc.focus_on(BoxKind::Score, 5));
+    // The last box in use: Tab leaves the boxes for the window's next control, and so
+    // does Shift+Tab in the first; the entry keeps its box.
+    const int last = sc.e.box_count() - 1;
+    sc.e.click(BoxKind::Score, last);
+    EXPECT_FALSE(sc.e.tab());
+    EXPECT_TRUE(sc.focus_on(BoxKind::Score, last));
+    EXPECT_TRUE(sc.e.tab(true));
+    EXPECT_TRUE(sc.focus_on(BoxKind::Line, last));
+    sc.e.click(BoxKind::Line, 0);
+    EXPECT_FALSE(sc.e.tab(true));
+    EXPECT_TRUE(sc.focus_on(BoxKind::Line, 0));
 }
 
 TEST(ScoresEntry, AWholeWeekFromTheKeyboard) {
