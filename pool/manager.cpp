@@ -203,6 +203,9 @@ void PoolManager::change_password() {
         pw.masked = false;
         pw.text = kNoPassword;
     }
+    pw.caption = kPasswordCaption;
+    pw.confirming = false;
+    pending_password_.clear();
     pw.selected = 6;
     pw.select_now = true;
     s_.password_change = true;
@@ -225,6 +228,9 @@ void PoolManager::password_typed(const QString& text) {
 
 void PoolManager::close_password_panel() {
     scr_.password.shown = false;
+    scr_.password.confirming = false;
+    scr_.password.caption = kPasswordCaption;
+    pending_password_.clear();
     if (scr_.focus == ManFocus::PasswordBox) scr_.focus = ManFocus::None;
     notify();
 }
@@ -234,6 +240,26 @@ void PoolManager::password_enter() {
     // The typed text goes no further than the hash and this comparison.
     const QString typed = scr_.password.text;
     if (s_.password_change) {
+        PasswordPanel& pw = scr_.password;
+        // A new password is typed twice, so that a typo cannot lock the Pool Master out;
+        // "none", which removes the password, once.
+        if (!pw.confirming && typed != kNoPassword) {
+            pending_password_ = typed;
+            pw.confirming = true;
+            pw.caption = kPasswordAgainCaption;
+            pw.text = QStringLiteral(" ");
+            pw.masked = true;
+            pw.selected = 6;
+            pw.select_now = true;
+            set_focus(ManFocus::PasswordBox);
+            notify();
+            return;
+        }
+        if (pw.confirming && typed != pending_password_) {
+            close_password_panel();
+            p_.messages->ask(kPasswordsDiffer, Buttons::OK, Icon::Exclamation, QStringLiteral("Change Password?"));
+            return;
+        }
         if (p_.messages->ask(QStringLiteral("Really Change Your Password?"), Buttons::OKCancel, Icon::Question,
                              QStringLiteral("Change Password?")) == Answer::OK) {
             set_password(s_, typed);

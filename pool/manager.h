@@ -61,7 +61,15 @@ struct PasswordPanel {
     bool masked = true;  // the text shows as "*" (the box's design; unmasked only for "none")
     int selected = 0;     // characters selected from the start, when select_now is set
     bool select_now = false;
+    // Changing the password: the new one was typed once and is asked for again.
+    bool confirming = false;
 };
+
+// The password panel's texts when a new password is asked for the second time, and when
+// the two differ.
+inline const QString kPasswordAgainCaption = QString(63, QChar(' ')) + QStringLiteral("Enter the New Password Again");
+inline const QString kPasswordsDiffer =
+    QStringLiteral("The two passwords you typed are not the same.  Your password is not changed.");
 
 struct PrintMenu {
     bool shown = false;
@@ -181,6 +189,7 @@ private:
     Season& s_;
     Platform& p_;
     ManagerScreen scr_;
+    QString pending_password_;  // the new password as first typed, while it is asked again
     QString old_name_;  // the name last chosen in PoolMan_changename
     bool focus_now_ = false;
     QString backup_dir_;

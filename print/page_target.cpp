@@ -4,6 +4,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -54,9 +57,28 @@ double text_height_twips(const PageFont& f) { return twips_metrics(f).height(); 
 
 // --- the printer ---
 
-PainterTarget::PainterTarget(QPainter& painter, double dpi_x, double dpi_y, double width_twips,
-                             double height_twips)
-    : painter_(painter), dpi_x_(dpi_x), dpi_y_(dpi_y), width_(width_twips), height_(height_twips) {}
+PageFit fit_page(double paper_width, double paper_height, double printable_width, double printable_height) {
+    PageFit f;
+    f.width = printable_width;
+    f.height = printable_height;
+    const bool letter = std::abs(paper_width - kLetterWidth) < 20 && std::abs(paper_height - kLetterHeight) < 20;
+    if (letter || printable_width <= 0 || printable_height <= 0) return f;
+    // The Letter page's printable area with this paper's margins.
+    const double want_w = kLetterWidth - (paper_width - printable_width);
+    const double want_h = kLetterHeight - (paper_height - printable_height);
+    if (want_w <= 0 || want_h <= 0) return f;
+    f.scale = std::min({1.0, printable_width / want_w, printable_height / want_h});
+    f.width = printable_width / f.scale;
+    f.height = printable_height / f.scale;
+    return f;
+}
+
+PainterTarget::PainterTarget(QPainter& painter, double dpi_x, double dpi_y, const PageFit& fit)
+    : painter_(painter), dpi_x_(dpi_x), dpi_y_(dpi_y), width_(fit.width), height_(fit.height), scale_(fit.scale) {
+    apply_scale();
+}
+
+void PainterTarget::apply_scale() { painter_.setWorldTransform(QTransform::fromScale(scale_, scale_)); }
 
 void PainterTarget::text(double x, double y, const QString& t, const PageFont& f) {
     const QFont q = qt_font(f);
@@ -78,6 +100,7 @@ void PainterTarget::line(double x1, double y1, double x2, double y2, int width, 
 
 void PainterTarget::new_page() {
     if (!start_sheet()) failed_ = true;
+    apply_scale();
 }
 
 bool PainterTarget::finish() {

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocument>
@@ -26,7 +27,7 @@ namespace {
 
 const QColor kRed = from_bgr(0x000000C0);
 
-// The header: a click with either mouse button hides the window.
+// The header and the hint under the tabs: a click with either mouse button hides the window.
 class HeaderLabel : public QLabel {
 public:
     HeaderLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
@@ -66,6 +67,14 @@ HelpForm::HelpForm(const QString& help_dir, int topic, Platform& p, TopicPrinter
     view_->setLineWrapColumnOrWidth(twips(kHelpRightMarginTwips));
     help_topic_ = topic;
     load_file(topic);
+    select_tab(topic);
+}
+
+void HelpForm::select_tab(int topic) {
+    // The tab of the topic shown is the one lit; selecting it loads nothing more.
+    if (topic < 0 || topic >= tabs_->count()) return;
+    const QSignalBlocker quiet(tabs_);
+    tabs_->setCurrentIndex(topic);
 }
 
 void HelpForm::build() {
@@ -99,7 +108,8 @@ void HelpForm::build() {
         auto* page = new QWidget;
         page->setObjectName(QStringLiteral("help_tab_page(%1)").arg(t.number));
         if (t.number == 0) {
-            auto* hint = new QLabel(QStringLiteral("Click either mouse button to return to the main screen"), page);
+            // It does as it says: a click on it puts the window away, as one on the header.
+            auto* hint = new HeaderLabel(QStringLiteral("Click either mouse button to return to the main screen"), page);
             hint->setObjectName(QStringLiteral("help_hint"));
             QFont bf = small;
             bf.setBold(true);
@@ -152,12 +162,17 @@ bool HelpForm::load_file(int topic) {
     // The reader leaves the view's document as it was when the file cannot be read.
     if (!load_rtf_file(path, view_->document())) return false;
     view_->moveCursor(QTextCursor::Start);
+    shown_topic_ = topic;
     return true;
 }
 
 void HelpForm::show_topic(int topic) {
     help_topic_ = topic;
-    if (!load_file(topic)) view_->clear();
+    if (!load_file(topic)) {
+        view_->clear();
+        shown_topic_ = topic;
+    }
+    select_tab(topic);
 }
 
 void HelpForm::tab_clicked(int index) {
@@ -173,13 +188,16 @@ void HelpForm::print_topic() {
     if (main_) main_->repaint();
     if (choice == TopicPrinter::Choice::Cancel) return;
     p_.pointer->set_busy(true);
+    // The job is named after the topic shown, by its tab.
+    QString title = QStringLiteral("Oddsmith 97 Help");
+    if (shown_topic_ >= 0 && shown_topic_ < tabs_->count()) title += QStringLiteral(" - ") + tabs_->tabText(shown_topic_);
     if (choice == TopicPrinter::Choice::Selection && has_selection) {
         QTextDocument part;
         part.setDefaultFont(view_->document()->defaultFont());
         QTextCursor(&part).insertFragment(sel.selection());
-        printer_.print(part);
+        printer_.print(part, title);
     } else {
-        printer_.print(*view_->document());
+        printer_.print(*view_->document(), title);
     }
     p_.pointer->set_busy(false);
 }

@@ -127,8 +127,19 @@ TEST(Manager, PasswordBoxTakesEightCharactersAndMasksOnClick) {
 TEST(Manager, ChangingThePassword) {
     Man x;
     x.m.show_man();
-    // Cancelled: nothing changes.
+    // A new password is asked for a second time before the question.
     x.m.change_password();
+    x.m.password_typed("secret");
+    x.m.password_enter();
+    const PasswordPanel& pw = x.m.screen().password;
+    EXPECT_TRUE(pw.shown);
+    EXPECT_TRUE(x.hp.messages.shown.empty());
+    EXPECT_EQ(pw.caption, QString(63, ' ') + "Enter the New Password Again");
+    EXPECT_EQ(pw.text, " ");
+    EXPECT_TRUE(pw.masked);
+    EXPECT_EQ(x.m.screen().focus, ManFocus::PasswordBox);
+    EXPECT_EQ(x.s.password, TaggedValue::text("none"));
+    // Cancelled: nothing changes.
     x.m.password_typed("secret");
     x.hp.messages.answers = {Answer::Cancel};
     x.m.password_enter();
@@ -140,8 +151,30 @@ TEST(Manager, ChangingThePassword) {
     EXPECT_FALSE(x.m.screen().password.shown);
     EXPECT_EQ(x.s.password, TaggedValue::text("none"));
 
+    // Typed differently the second time: a message, nothing changes; the next change
+    // starts again from the first typing.
+    x.hp.messages.shown.clear();
+    x.m.change_password();
+    x.m.password_typed("secret");
+    x.m.password_enter();
+    x.m.password_typed("secrte");
+    x.m.password_enter();
+    ASSERT_EQ(x.hp.messages.shown.size(), 1u);
+    EXPECT_EQ(x.hp.messages.shown[0].text,
+              "The two passwords you typed are not the same.  Your password is not changed.");
+    EXPECT_EQ(x.hp.messages.shown[0].buttons, Buttons::OK);
+    EXPECT_EQ(x.hp.messages.shown[0].icon, Icon::Exclamation);
+    EXPECT_EQ(x.hp.messages.shown[0].title, "Change Password?");
+    EXPECT_FALSE(pw.shown);
+    EXPECT_EQ(pw.caption, QString(63, ' ') + "Enter Your Password");
+    EXPECT_EQ(x.s.password, TaggedValue::text("none"));
+    EXPECT_FALSE(x.s.poolman_lockscores);
+
     // Confirmed: stored hashed, the locks applied for the new state.
     x.m.change_password();
+    x.m.password_typed("secret");
+    x.m.password_enter();
+    EXPECT_FALSE(pw.caption.endsWith("Enter Your Password"));
     x.m.password_typed("secret");
     x.m.password_enter();
     EXPECT_TRUE(is_hashed_password(x.s.password.to_text()));
