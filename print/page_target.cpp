@@ -57,17 +57,10 @@ double text_height_twips(const PageFont& f) { return twips_metrics(f).height(); 
 
 // --- the printer ---
 
-PageFit fit_page(double paper_width, double paper_height, double printable_width, double printable_height) {
+PageFit fit_page(double printable_width, double printable_height) {
     PageFit f;
-    f.width = printable_width;
-    f.height = printable_height;
-    const bool letter = std::abs(paper_width - kLetterWidth) < 20 && std::abs(paper_height - kLetterHeight) < 20;
-    if (letter || printable_width <= 0 || printable_height <= 0) return f;
-    // The Letter page's printable area with this paper's margins.
-    const double want_w = kLetterWidth - (paper_width - printable_width);
-    const double want_h = kLetterHeight - (paper_height - printable_height);
-    if (want_w <= 0 || want_h <= 0) return f;
-    f.scale = std::min({1.0, printable_width / want_w, printable_height / want_h});
+    if (printable_width <= 0 || printable_height <= 0) return f;
+    f.scale = std::min({1.0, printable_width / kLetterWidth, printable_height / kLetterHeight});
     f.width = printable_width / f.scale;
     f.height = printable_height / f.scale;
     return f;
@@ -124,7 +117,10 @@ const RecordedText* RecordedJob::find(const QString& t) const {
 }
 
 RecordingTarget::RecordingTarget(RecordedJob& job, double width_twips, double height_twips)
-    : job_(job), width_(width_twips), height_(height_twips) {}
+    : job_(job), width_(width_twips), height_(height_twips) {
+    job_.width = width_twips;
+    job_.height = height_twips;
+}
 
 void RecordingTarget::text(double x, double y, const QString& t, const PageFont& f) {
     job_.texts.push_back({job_.pages - 1, x, y, t, f});

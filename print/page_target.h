@@ -52,16 +52,17 @@ public:
 inline constexpr double kLetterWidth = 12240;
 inline constexpr double kLetterHeight = 15840;
 
-// How one job's pages go onto its paper: on US Letter as laid out, on the printable area;
-// on any other paper the Letter page (with this paper's margins) scaled down, never up,
-// to fit the printable area, the same scale for every sheet of the job. width and height
-// are the page the writer lays out on, in twips (the printable area divided by scale).
+// How one job's pages go onto its paper. The pages are laid out for a US Letter sheet
+// printed edge to edge, and drawn so on it; a printable area smaller than that sheet in
+// either direction (A4, a printer's margins) gets the sheet scaled down, never up, to fit,
+// the same scale for every sheet of the job. width and height are the page the writer
+// lays out on, in twips (the printable area divided by scale): never narrower than Letter.
 struct PageFit {
     double scale = 1;
     double width = kLetterWidth;
     double height = kLetterHeight;
 };
-PageFit fit_page(double paper_width, double paper_height, double printable_width, double printable_height);
+PageFit fit_page(double printable_width, double printable_height);
 
 // Twips per printer dot of a line width.
 inline constexpr double kTwipsPerDot = 1440.0 / 600.0;
@@ -105,6 +106,7 @@ struct RecordedLine {
 };
 struct RecordedJob {
     QString title;
+    double width = kLetterWidth, height = kLetterHeight;  // the page laid out on, in twips
     int pages = 1;  // sheets
     std::vector<RecordedText> texts;
     std::vector<RecordedLine> lines;

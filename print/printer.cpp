@@ -59,9 +59,7 @@ QSizeF printable_twips(const QPrinter& printer) {
 
 PageFit printer_page_fit(const QPrinter& printer) {
     const QSizeF area = printable_twips(printer);
-    const QRect paper = printer.pageLayout().fullRectPixels(printer.resolution());
-    return fit_page(paper.width() * 1440.0 / printer.logicalDpiX(), paper.height() * 1440.0 / printer.logicalDpiY(),
-                    area.width(), area.height());
+    return fit_page(area.width(), area.height());
 }
 
 bool RecordingPrinter::choose_printer() {
@@ -79,7 +77,7 @@ std::unique_ptr<PageTarget> RecordingPrinter::start_job(const QString& title) {
     }
     jobs.push_back(RecordedJob{});
     jobs.back().title = title;
-    const PageFit fit = fit_page(paper.width(), paper.height(), paper.width(), paper.height());
+    const PageFit fit = fit_page(printable.width(), printable.height());
     return std::make_unique<RecordingTarget>(jobs.back(), fit.width, fit.height);
 }
 
