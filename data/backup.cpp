@@ -3,7 +3,9 @@
 #include "data/data_files.h"
 #include "data/reporters.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <sys/stat.h>
 
 namespace o97 {
@@ -28,6 +30,38 @@ QString backup_refusal(const Season& s, const QString& dir) {
     if (!same_directory(dir, s.app_path)) return QString();
     return QStringLiteral("Don't save backups to ") + s.app_path + QStringLiteral(".  Use a different path.");
 }
+
+namespace {
+
+// Files of the program's directory copied whole into a backup, besides the data files,
+// so that the backup opened as a season looks and works like the original. One a line.
+const char* const kCopiedFiles[] = {
+    "texture.rle",  // the window's background picture
+};
+
+constexpr qint64 kMaxCopiedFile = 16 << 20;
+
+// Copies name from the program's directory into dir, replacing the copy there in one
+// step; a file the program's directory lacks is left out. 0 or a file-error number.
+int copy_plain_file(const Season& s, const QString& dir, const char* name) {
+    const QFileInfo from(backup_file_path(s.app_path, name));
+    if (!from.exists()) return 0;
+    // Only a regular file of a sensible size is read: never a FIFO, which would block.
+    if (!QFileInfo(from.canonicalFilePath()).isFile() || from.size() > kMaxCopiedFile) return 0;
+    QFile in(from.filePath());
+    if (!in.open(QIODevice::ReadOnly)) return kErrBadAccess;
+    const QByteArray bytes = in.read(kMaxCopiedFile + 1);
+    if (in.error() != QFileDevice::NoError) return kErrDeviceIO;
+    QSaveFile out(backup_file_path(dir, name));
+    if (!out.open(QIODevice::WriteOnly)) return QFileInfo(dir).isDir() ? kErrBadAccess : kErrPathNotFound;
+    if (out.write(bytes) != bytes.size()) {
+        out.cancelWriting();
+        return kErrDiskFull;
+    }
+    return out.commit() ? 0 : kErrDiskFull;
+}
+
+}  // namespace
 
 BackupResult run_backup(Season& s, Platform& p, const QString& dir) {
     const QString refusal = backup_refusal(s, dir);
@@ -62,6 +96,8 @@ BackupResult run_backup(Season& s, Platform& p, const QString& dir) {
         err = files[f].open(path, record_length(f), RecordFile::Mode::ReadWrite);
         if (!err) err = write_read_only_file(s, f, files[f]);
     }
+    for (const char* name : kCopiedFiles)
+        if (!err) err = copy_plain_file(s, dir, name);
     err = end_save(p, err,
                    {&files[DataFile::Scores], &files[DataFile::Odds], &files[DataFile::Diffs], &files[DataFile::Picks],
                     &files[DataFile::User], &files[DataFile::Pool], &files[DataFile::Teams], &files[DataFile::Where],

@@ -466,9 +466,13 @@ void PoolManager::print_menu_print() {
 // ---------------------------------------------------------------- backup panel
 
 void PoolManager::select_app_drive() {
+    select_drive_of(s_.app_path);
+    dir_chosen(s_.app_path);
+}
+
+void PoolManager::select_drive_of(const QString& path) {
     BackupPanel& b = scr_.backup;
-    // The drive whose directory holds app_path most closely.
-    const QString app = QFileInfo(s_.app_path).canonicalFilePath();
+    const QString app = QFileInfo(path).canonicalFilePath();
     b.drive = -1;
     int best = -1;
     for (int i = 0; i < int(b.drives.size()); ++i) {
@@ -480,7 +484,6 @@ void PoolManager::select_app_drive() {
             b.drive = i;
         }
     }
-    dir_chosen(s_.app_path);
 }
 
 void PoolManager::backup_open() {
@@ -512,6 +515,46 @@ void PoolManager::dir_chosen(const QString& path) {
     backup_dir_ = path;
     scr_.backup.info = path;
     notify();
+}
+
+void PoolManager::backup_path_typed(const QString& text) { scr_.backup.info = text; }
+
+QString PoolManager::typed_backup_path() const {
+    const QString typed = scr_.backup.info.trimmed();
+    if (typed.isEmpty()) return QString();
+    return QDir::cleanPath(QDir(scr_.backup.dir).absoluteFilePath(typed));
+}
+
+void PoolManager::backup_path_enter() {
+    const QString path = typed_backup_path();
+    if (!path.isEmpty() && QFileInfo(path).isDir()) {
+        select_drive_of(path);
+        dir_chosen(path);
+        return;
+    }
+    p_.messages->ask(QStringLiteral("That path doesn't exist."), Buttons::OK, Icon::Exclamation, kDefaultTitle);
+    scr_.backup.info = scr_.backup.dir;
+    notify();
+}
+
+void PoolManager::backup_new_folder() {
+    QString path = typed_backup_path();
+    if (path.isEmpty()) path = scr_.backup.dir;
+    if (QFileInfo(path).isDir()) {
+        const QDir in(path);
+        path = in.filePath(QStringLiteral("New Folder"));
+        for (int n = 2; QFileInfo::exists(path) && n < 1000; ++n) path = in.filePath(QStringLiteral("New Folder %1").arg(n));
+    }
+    // One new directory, in one that exists: a mistyped parent is not made along with it.
+    if (QFileInfo::exists(path) || !QDir().mkdir(path)) {
+        p_.messages->ask(QStringLiteral("The folder ") + path + QStringLiteral(" could not be made."), Buttons::OK,
+                         Icon::Exclamation, kDefaultTitle);
+        scr_.backup.info = scr_.backup.dir;
+        notify();
+        return;
+    }
+    select_drive_of(path);
+    dir_chosen(path);
 }
 
 void PoolManager::backup_ok() {

@@ -82,7 +82,7 @@ struct BackupPanel {
     std::vector<Volume> drives;  // Drive1
     int drive = -1;              // the selected drive
     QString dir;                 // the directory selected in Dir1
-    QString info = QStringLiteral("backup path");  // backup_info
+    QString info = QStringLiteral("backup path");  // backup_info, the path box
 };
 
 // What the controls of the screen hold.
@@ -165,6 +165,15 @@ public:
     void backup_open();  // SSCommand2
     void drive_chosen(int index);
     void dir_chosen(const QString& path);
+    // The path box: the person edits it (text), Enter chooses the directory it names (a
+    // relative path counts from the directory chosen); a path that is no directory is
+    // refused with "That path doesn't exist." and the box shows the chosen one again.
+    void backup_path_typed(const QString& text);
+    void backup_path_enter();
+    // "New Folder": makes the directory the path box names when it does not exist yet (in
+    // an existing directory), else "New Folder" ("New Folder 2", ...) inside the one it
+    // names, and chooses it.
+    void backup_new_folder();
     void backup_ok();
     void backup_cancel();
     const QString& backup_dir() const { return backup_dir_; }
@@ -184,6 +193,8 @@ private:
     void refill_name_list();
     void close_password_panel();
     void select_app_drive();
+    void select_drive_of(const QString& path);  // the drive whose directory holds path most closely
+    QString typed_backup_path() const;         // the path box's text as an absolute, clean path
     void notify();
 
     Season& s_;

@@ -69,7 +69,7 @@ private:
     QCheckBox* print_blank_ = nullptr;
 
     QFrame* backup_ = nullptr;  // backup_pnl
-    QLabel* backup_info_ = nullptr;
+    QLineEdit* backup_info_ = nullptr;  // the path box: shows the chosen directory, takes a typed one
     QTreeView* dir_ = nullptr;  // Dir1
     QFileSystemModel* dir_model_ = nullptr;
     QComboBox* drive_ = nullptr;  // Drive1
