@@ -67,7 +67,7 @@ struct PasswordPanel {
 
 // The password panel's texts when a new password is asked for the second time, and when
 // the two differ.
-inline const QString kPasswordAgainCaption = QString(63, QChar(' ')) + QStringLiteral("Enter the New Password Again");
+inline const QString kPasswordAgainCaption = QString(63, QChar(' ')) + QStringLiteral("Password Again");
 inline const QString kPasswordsDiffer =
     QStringLiteral("The two passwords you typed are not the same.  Your password is not changed.");
 

@@ -426,7 +426,9 @@ void ManagerPanel::attach_dir_model() {
     for (int c = 1; c < dir_model_->columnCount(); ++c) dir_->hideColumn(c);
     // A directory chosen by click or key; the panel's own selecting chooses nothing.
     connect(dir_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
-        if (!selecting_dir_ && i.isValid()) man_.dir_chosen(dir_model_->filePath(i));
+        if (selecting_dir_ || !i.isValid()) return;
+        scroll_to_chosen_ = false;  // the person's choice stays where it was clicked
+        man_.dir_chosen(dir_model_->filePath(i));
     });
     // The model reads directories in the background: the chosen one is shown once read.
     connect(dir_model_, &QFileSystemModel::directoryLoaded, this, [this] {
@@ -447,11 +449,14 @@ void ManagerPanel::show_dir_tree(const QString& root, const QString& dir) {
     // current one already and in view: the list does not move under the pointer (which
     // would leave the highlight on the folder moved there); one chosen otherwise (the
     // program's directory, a drive, a typed path) is brought into view.
+    // (Directories above it may still be loading: it is brought into view again as each
+    // arrives, until the person chooses one.)
     const bool moved = dir_->currentIndex() != i;
     if (moved) dir_->setCurrentIndex(i);
     dir_->selectionModel()->select(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     for (QModelIndex up = i.parent(); up.isValid(); up = up.parent()) dir_->expand(up);
-    if (moved) dir_->scrollTo(i, QAbstractItemView::PositionAtCenter);
+    if (moved) scroll_to_chosen_ = true;
+    if (scroll_to_chosen_) dir_->scrollTo(i, QAbstractItemView::PositionAtCenter);
     selecting_dir_ = false;
 }
 

@@ -75,6 +75,7 @@ private:
     QComboBox* drive_ = nullptr;  // Drive1
     QString tree_root_;
     bool selecting_dir_ = false;
+    bool scroll_to_chosen_ = false;  // the directory chosen by the program is kept in view
 
     QPointer<QFrame> password_;  // password_pnl, on the main window (which may delete it first)
     QLabel* password_caption_ = nullptr;

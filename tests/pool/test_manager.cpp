@@ -136,7 +136,7 @@ TEST(Manager, ChangingThePassword) {
     const PasswordPanel& pw = x.m.screen().password;
     EXPECT_TRUE(pw.shown);
     EXPECT_TRUE(x.hp.messages.shown.empty());
-    EXPECT_EQ(pw.caption, QString(63, ' ') + "Enter the New Password Again");
+    EXPECT_EQ(pw.caption, QString(63, ' ') + "Password Again");
     EXPECT_EQ(pw.text, " ");
     EXPECT_TRUE(pw.masked);
     EXPECT_EQ(x.m.screen().focus, ManFocus::PasswordBox);
