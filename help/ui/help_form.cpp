@@ -20,6 +20,7 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTimer>
+#include <algorithm>
 
 namespace o97 {
 
@@ -107,22 +108,23 @@ void HelpForm::build() {
     for (const HelpTopic& t : help_topics()) {
         auto* page = new QWidget;
         page->setObjectName(QStringLiteral("help_tab_page(%1)").arg(t.number));
-        if (t.number == 0) {
-            // It does as it says: a click on it puts the window away, as one on the header.
-            auto* hint = new HeaderLabel(QStringLiteral("Click either mouse button to return to the main screen"), page);
-            hint->setObjectName(QStringLiteral("help_hint"));
-            QFont bf = small;
-            bf.setBold(true);
-            hint->setFont(bf);
-            set_text_colour(hint, kRed);
-            hint->setAlignment(Qt::AlignCenter);
-            hint->setGeometry(0, 4, twips(kHelpWidthTwips) - 20, 18);
-        }
         const QString caption = QString::fromLatin1(t.caption);
         tabs_->addTab(page, caption);
         tabs_->tabBar()->setAccessibleTabName(t.number, caption);
     }
     tabs_->setGeometry(8, 34, width() - 16, 54);
+    // The hint lies over the tab strip's page, whichever tab is lit, and does as it says:
+    // a click on it puts the window away, as one on the header.
+    auto* hint = new HeaderLabel(QStringLiteral("Click either mouse button to return to the main screen"), tabs_);
+    hint->setObjectName(QStringLiteral("help_hint"));
+    QFont bf = small;
+    bf.setBold(true);
+    hint->setFont(bf);
+    set_text_colour(hint, kRed);
+    hint->setAlignment(Qt::AlignCenter);
+    const int bar = tabs_->tabBar()->sizeHint().height();
+    hint->setGeometry(2, bar + 4, tabs_->width() - 4, std::max(14, tabs_->height() - bar - 8));
+    hint->raise();
     // Choosing a tab, by a click or with the keys, loads its topic; so does a click on the tab
     // already selected, which changes no selection.
     QObject::connect(tabs_->tabBar(), &QTabBar::tabBarClicked, this, [this](int i) {
