@@ -82,6 +82,14 @@ struct EntryScreen {
     int rows = kEntryRows;  // R of the week set up last
 };
 
+// The entry as it stood when a printed copy of it was asked for, with its player's name:
+// the copy prints this, whatever the screen shows by the time the printer is reached (the
+// print dialog does not block, and a submit goes on to save and clear the screen).
+struct EntryCopy {
+    EntryScreen screen;
+    QString name;
+};
+
 // The quick-pick buttons RandomBtn(0)..(3).
 enum class QuickPick { Random = 0, Power = 1, Line = 2, Clear = 3 };
 // The action buttons SubmitBtn(0)..(2) and the actions of enter_picks.
@@ -92,6 +100,9 @@ public:
     PickEntry(Season& s, Platform& p);
 
     const EntryScreen& screen() const { return ui_; }
+    // The copy taken by the last print action; none once the screen was set up again or
+    // another entry was opened.
+    const std::optional<EntryCopy>& print_copy() const { return print_copy_; }
 
     // --- what the screen asks of the window; each may be left empty ---
     // Switch to screen n (6 this screen, -1 no screen with final_msg() in FinalMsg_lbl).
@@ -139,6 +150,7 @@ private:
     Season& s_;
     Platform& p_;
     EntryScreen ui_;
+    std::optional<EntryCopy> print_copy_;
     int filled_rows_ = 0;  // pick rows the last set-up filled
 };
 

@@ -76,6 +76,10 @@ public:
     bool enter_odds_data();
     bool enter_off_data();
     bool enter_score_data();
+    // Takes the stored score of row cur_box back: the team's score and both teams'
+    // margins return to "no value", as before any score was typed. Run by Enter in a score
+    // box whose stored score the person deleted.
+    bool clear_score_data();
 
 private:
     bool refuse_when_locked();
@@ -90,6 +94,9 @@ private:
     Season& s_;
     Platform& p_;
     std::array<QString, kScoreRows> names_{}, lines_{}, scores_{};
+    // The score box shows the team's stored score (drawn so or stored from it); false once
+    // the screen itself emptied the box (a score kept though not shown, an alpha entry).
+    std::array<bool, kScoreRows> shows_stored_{};
     int box_count_ = 0;
     int cur_box_ = 0;
     int next_step_ = 0;

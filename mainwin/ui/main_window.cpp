@@ -328,12 +328,12 @@ void MainWindow::build_menus() {
     QObject::connect(help_, &QAction::triggered, this, [this] {
         if (help_opener_) help_opener_();
     });
-    // Ctrl+Q asks to close as the title bar's close button does.
-    quit_ = new QAction(QStringLiteral("Quit"), this);
-    quit_->setObjectName(QStringLiteral("quit_shortcut"));
+    // File / Quit (Ctrl+Q) asks to close as the title bar's close button does.
+    file->addSeparator();
+    quit_ = file->addAction(QStringLiteral("Quit"));
+    quit_->setObjectName(QStringLiteral("Quit"));
     quit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     quit_->setShortcutContext(Qt::WindowShortcut);
-    addAction(quit_);
     QObject::connect(quit_, &QAction::triggered, this, [this] { close(); });
 }
 

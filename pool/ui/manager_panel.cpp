@@ -348,17 +348,18 @@ void ManagerPanel::build_backup_panel() {
     cap->setObjectName(QStringLiteral("backup_caption"));
     cap->setAlignment(Qt::AlignCenter);
     cap->setGeometry(twips(60), twips(60), twips(7080), twips(270));
-    backup_info_ = new QLabel(QStringLiteral("backup path"), backup_);
+    backup_info_ = new QLineEdit(QStringLiteral("backup path"), backup_);
     backup_info_->setObjectName(QStringLiteral("backup_info"));
     backup_info_->setAccessibleName(QStringLiteral("Backup path"));
-    backup_info_->setTextFormat(Qt::PlainText);
-    backup_info_->setFrameShape(QFrame::Panel);
-    backup_info_->setFrameShadow(QFrame::Sunken);
+    backup_info_->setMaxLength(4096);
     backup_info_->setGeometry(twips(150), twips(390), twips(6900), twips(300));
+    connect(backup_info_, &QLineEdit::textEdited, this, [this](const QString& t) { man_.backup_path_typed(t); });
+    connect(backup_info_, &QLineEdit::returnPressed, this, [this] { man_.backup_path_enter(); });
     dir_ = new QTreeView(backup_);
     dir_->setObjectName(QStringLiteral("Dir1"));
     dir_->setAccessibleName(QStringLiteral("Directories"));
     dir_->header()->hide();
+    dir_->setAutoScroll(false);  // a click does not scroll the folder under the pointer away
     dir_->setGeometry(twips(150), twips(780), twips(6900), twips(2100));
     drive_ = new QComboBox(backup_);
     drive_->setObjectName(QStringLiteral("Drive1"));
@@ -367,6 +368,9 @@ void ManagerPanel::build_backup_panel() {
     connect(drive_, &QComboBox::activated, this, [this](int i) { man_.drive_chosen(i); });
     auto* ok = make_button(QStringLiteral("backup_btn(0)"), QStringLiteral("OK"), backup_, 1800, 3420, 390);
     auto* cancel = make_button(QStringLiteral("backup_btn(1)"), QStringLiteral("Cancel"), backup_, 4200, 3420, 390);
+    auto* folder = make_button(QStringLiteral("backup_newfolder"), QStringLiteral("New Folder"), backup_, 5850, 3420, 390);
+    folder->setAccessibleName(QStringLiteral("New Folder"));
+    connect(folder, &QPushButton::clicked, this, [this] { man_.backup_new_folder(); });
     connect(ok, &QPushButton::clicked, this, [this] { man_.backup_ok(); });
     connect(cancel, &QPushButton::clicked, this, [this] { man_.backup_cancel(); });
     backup_->installEventFilter(this);  // Escape is "Cancel"
@@ -467,7 +471,9 @@ void ManagerPanel::attach_dir_model() {
     for (int c = 1; c < dir_model_->columnCount(); ++c) dir_->hideColumn(c);
     // A directory chosen by click or key; the panel's own selecting chooses nothing.
     connect(dir_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
-        if (!selecting_dir_ && i.isValid()) man_.dir_chosen(dir_model_->filePath(i));
+        if (selecting_dir_ || !i.isValid()) return;
+        scroll_to_chosen_ = false;  // the person's choice stays where it was clicked
+        man_.dir_chosen(dir_model_->filePath(i));
     });
     // The model reads directories in the background: the chosen one is shown once read.
     connect(dir_model_, &QFileSystemModel::directoryLoaded, this, [this] {
@@ -484,9 +490,18 @@ void ManagerPanel::show_dir_tree(const QString& root, const QString& dir) {
     const QModelIndex i = dir_model_->index(dir);
     if (!i.isValid()) return;
     selecting_dir_ = true;
-    if (dir_->currentIndex() != i) dir_->setCurrentIndex(i);
+    // The chosen directory is the one highlighted. A folder the person clicked is the
+    // current one already and in view: the list does not move under the pointer (which
+    // would leave the highlight on the folder moved there); one chosen otherwise (the
+    // program's directory, a drive, a typed path) is brought into view.
+    // (Directories above it may still be loading: it is brought into view again as each
+    // arrives, until the person chooses one.)
+    const bool moved = dir_->currentIndex() != i;
+    if (moved) dir_->setCurrentIndex(i);
+    dir_->selectionModel()->select(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     for (QModelIndex up = i.parent(); up.isValid(); up = up.parent()) dir_->expand(up);
-    dir_->scrollTo(i, QAbstractItemView::PositionAtCenter);
+    if (moved) scroll_to_chosen_ = true;
+    if (scroll_to_chosen_) dir_->scrollTo(i, QAbstractItemView::PositionAtCenter);
     selecting_dir_ = false;
 }
 
@@ -564,7 +579,7 @@ void ManagerPanel::refresh() {
         const QString root = b.drive >= 0 ? b.drives[b.drive].root : b.dir;
         show_dir_tree(root, b.dir);
     }
-    backup_info_->setText(b.info);
+    if (backup_info_->text() != b.info) backup_info_->setText(b.info);
 
     const PasswordPanel& pw = scr.password;
     password_caption_->setText(pw.caption);

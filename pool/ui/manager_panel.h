@@ -72,12 +72,13 @@ private:
     QCheckBox* print_blank_ = nullptr;
 
     QFrame* backup_ = nullptr;  // backup_pnl
-    QLabel* backup_info_ = nullptr;
+    QLineEdit* backup_info_ = nullptr;  // the path box: shows the chosen directory, takes a typed one
     QTreeView* dir_ = nullptr;  // Dir1
     QFileSystemModel* dir_model_ = nullptr;
     QComboBox* drive_ = nullptr;  // Drive1
     QString tree_root_;
     bool selecting_dir_ = false;
+    bool scroll_to_chosen_ = false;  // the directory chosen by the program is kept in view
 
     QPointer<QFrame> password_;  // password_pnl, on the main window (which may delete it first)
     QLabel* password_caption_ = nullptr;

@@ -230,6 +230,12 @@ private slots:
         QCOMPARE(Keyboard::focus_name(), QStringLiteral("password_txt"));
         Keyboard::type(QStringLiteral("pw"));
         Keyboard::key(Qt::Key_Return);
+        // A new password is typed a second time before the question.
+        QVERIFY(k.hp.messages.shown.empty());
+        QCOMPARE(Keyboard::focus_name(), QStringLiteral("password_txt"));
+        Keyboard::type(QStringLiteral("pw"));
+        Keyboard::key(Qt::Key_Return);
+        QVERIFY(!k.hp.messages.shown.empty());
         QCOMPARE(k.hp.messages.shown.back().text, QStringLiteral("Really Change Your Password?"));
         QVERIFY(password_set(k.s));
         QCOMPARE(Keyboard::focus_name(), QStringLiteral("SSCommand1"));

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QPainter>
@@ -805,6 +806,30 @@ private slots:
         QCOMPARE(r.messages.shown.size(), size_t(1));
         QCOMPARE(r.messages.shown[0].text, QStringLiteral("Close Oddsmith 97?"));
         QVERIFY(r.w->isVisible());
+    }
+
+    void fileMenuEndsWithQuitWhichRunsTheClosingPrompts() {
+        Rig r;
+        QVERIFY(r.load());
+        QMenu* file = r.w->findChild<QMenu*>(QStringLiteral("load_files"));
+        QVERIFY(file);
+        QList<QAction*> items;
+        for (QAction* a : file->actions())
+            if (!a->isSeparator()) items << a;
+        QCOMPARE(items.size(), 3);
+        QCOMPARE(items.back()->text(), QStringLiteral("Quit"));
+        QCOMPARE(items.back()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+        // Cancel keeps the window; OK, then No to saving, closes it unsaved.
+        r.messages.answers = {Answer::Cancel};
+        items.back()->trigger();
+        QCOMPARE(r.messages.shown.size(), size_t(1));
+        QCOMPARE(r.messages.shown[0].title, QStringLiteral("Quit?"));
+        QVERIFY(r.w->isVisible());
+        r.messages.answers = {Answer::OK, Answer::No};
+        items.back()->trigger();
+        QCOMPARE(r.messages.shown.size(), size_t(3));
+        QCOMPARE(r.messages.shown[2].text, QStringLiteral("Save changes?"));
+        QVERIFY(!r.w->isVisible());
     }
 };
 
