@@ -101,7 +101,27 @@ RecordFaults& RecordFaults::plan() {
     return p;
 }
 
+int RecordFaults::step_fault() {
+    RecordFaults& f = plan();
+    if (f.steps_before_failure < 0) return 0;
+    if (f.steps_before_failure-- > 0) return 0;
+    f.steps_before_failure = -1;
+    return f.step_errno ? f.step_errno : EIO;
+}
+
 RecordFile::~RecordFile() { close(); }
+
+void RecordFile::abandon() {
+    wlen_ = 0;
+    if (fd_ >= 0) ::close(fd_);
+    // A note of records being overwritten stays: only a write that has returned makes it useless.
+    fd_ = -1;
+    missing_ = false;
+    written_ = false;
+    noted_ = false;
+    old_size_ = 0;
+    rlen_ = 0;
+}
 
 int RecordFile::open(const QString& path, int record_length, Mode mode) {
     close();

@@ -80,6 +80,9 @@ public:
     // Writes what is buffered, syncs the file when anything was written, and closes it.
     // 0 or the first failure.
     int close();
+    // Closes the file without writing what is still buffered (a write that failed: the
+    // records not yet handed over are dropped, not written after the failure).
+    void abandon();
 
     // The note beside a record file that holds its records being overwritten.
     static QString undo_path(const QString& path);
@@ -119,9 +122,15 @@ struct RecordFaults {
     // >= 0: the next hand-over of buffered records to the kernel stops after that many
     // bytes, as a write cut short by the program's death would (it then fails with EIO).
     std::int64_t flush_bytes_before_cut = -1;
+    // >= 0: that many steps of putting a set of new files in place (a directory made, a file
+    // or directory synced, a rename) succeed, then one fails with step_errno.
+    int steps_before_failure = -1;
+    int step_errno = 0;
 
     static RecordFaults& plan();
     void clear() { *this = RecordFaults(); }
+    // For the code that takes such a step: the errno it is to fail with, or 0.
+    static int step_fault();
 };
 
 }  // namespace o97

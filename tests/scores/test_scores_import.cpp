@@ -142,7 +142,7 @@ TEST(ScoresImport, RefusedCsvLeavesTheDirectoryAsItWas) {
         ASSERT_NO_FATAL_FAILURE(write_file(csv, kHeader + "\n" + good + "\n" + c.line + "\n"));
         QString error;
         EXPECT_EQ(update_season_dir(csv, dir.path(), std::nullopt, &error), 1);
-        EXPECT_TRUE(error.startsWith(csv + ": " + c.error)) << error.toStdString();
+        EXPECT_TRUE(error.startsWith(csv + ": " + c.error)) << error.toStdString() << "\n" << c.error;
         EXPECT_EQ(files_of(dir.path()), before);
     }
     // The tool says so on its error output and ends with 1.
