@@ -307,7 +307,13 @@ void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing, std::vect
         const auto mode = !create_missing ? RecordFile::Mode::ReadOnly
                           : read_only     ? RecordFile::Mode::ReadCreateNew
                                           : RecordFile::Mode::ReadCreate;
-        files[f].open(data_file_path(s.app_path, f), record_length(f), mode);
+        const int e = files[f].open(data_file_path(s.app_path, f), record_length(f), mode);
+        // A file that is there but cannot be opened is read as having no records: damaged.
+        FileState& st = state[static_cast<std::size_t>(f)];
+        if (e && st.present) {
+            st.present = false;
+            st.what = QStringLiteral("cannot be opened (%1)").arg(file_failure_text(QString(), e).mid(2));
+        }
     }
     // The few texts of the grids and tables repeat: each is decoded once, and shared.
     SharedTexts texts;

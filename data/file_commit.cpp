@@ -2,6 +2,7 @@
 
 #include "data/record_file.h"
 #include "data/reporters.h"
+#include "data/season_csv.h"
 
 #include <QDir>
 #include <QFile>
@@ -130,6 +131,12 @@ int write_new_season_dir(const Season& s, const QString& dir_arg, QString* error
     // The rename is on disk once the parent directory is; a failure now changes nothing more.
     sync_path(parent);
     return 0;
+}
+
+int build_season_dir(const QString& csv_path, const QString& dir, QString* error) {
+    Season s;
+    if (!fill_season_from_csv(s, csv_path, error)) return 1;
+    return write_new_season_dir(s, dir, error);
 }
 
 void finish_replace(const QString& dir) {

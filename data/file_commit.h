@@ -25,6 +25,10 @@ QString commit_note_path(const QString& dir);
 // failure in words; dir is then as it was.
 int write_new_season_dir(const Season& s, const QString& dir, QString* error);
 
+// The season tool's build: the season of the games list at csv_path (fill_season_from_csv)
+// written as a new season at dir (write_new_season_dir). 0, or 1 with *error set.
+int build_season_dir(const QString& csv_path, const QString& dir, QString* error);
+
 // Writes the files `which` of the season in dir anew through write, all or none: write gets
 // the files opened empty (RecordFile::Mode::ReadWrite) and returns 0 or a file-error number
 // with *failed set to the file it failed on. Each file to replace must be a regular file

@@ -83,13 +83,10 @@ int main(int argc, char** argv) {
     }
     if (args.size() != 2) return cl.error(QStringLiteral("give CSV and DIR, or --texture FILE (see --help)")).print();
 
-    const QString csv = args[0];
-    Season s;
     QString error;
-    if (!fill_season_from_csv(s, csv, &error)) return fail(error);
     // Writing over a season would keep the tails of longer old files and lose its pool: the
     // season goes into a new or empty directory only, all or nothing.
     if (const auto refused = cl.refuse_option_like(args[1])) return refused->print();
-    if (write_new_season_dir(s, args[1], &error) != 0) return fail(error);
+    if (build_season_dir(args[0], args[1], &error) != 0) return fail(error);
     return 0;
 }
