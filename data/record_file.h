@@ -111,6 +111,22 @@ private:
     std::int64_t rbuf_at_ = 0;   // byte offset of rbuf_[0]
 };
 
+// The mending an undo note asks for, over any storage of the file's bytes: for each noted
+// record that holds neither its old nor its new bytes, its old bytes are written back.
+// The note is outside input (a file beside the data file): a note that is not one, or an
+// entry cut short, asks for nothing.
+struct RecordStore {
+    virtual ~RecordStore() = default;
+    // n bytes at offset into out: false when the file does not hold them all.
+    virtual bool read(std::int64_t offset, char* out, std::size_t n) = 0;
+    virtual bool write(std::int64_t offset, const char* bytes, std::size_t n) = 0;
+};
+struct UndoResult {
+    bool restored = false;  // a record got its old bytes back
+    bool ok = true;         // every write asked for succeeded
+};
+UndoResult apply_undo_note(const char* note, std::size_t size, RecordStore& file);
+
 // Failure injection for tests: makes an open or a record write fail as if the operating
 // system had answered with an errno value. The plan is process-wide and counts down over
 // every record file; clear() ends it.
