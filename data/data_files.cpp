@@ -267,6 +267,8 @@ std::optional<DamagedFile> damage_of(DataFile f, const QString& path, const File
     if (st.size % len != 0) what << QStringLiteral("ends inside record %1 (%2 bytes)").arg(whole + 1).arg(st.size);
     else if (whole < least) what << QStringLiteral("holds only %1 of its %2 records").arg(whole).arg(least);
     if (whole < least) instead << records_text(whole + 1, least) + QStringLiteral(" were read as their defaults");
+    else if (st.size % len != 0)
+        instead << QStringLiteral("the %1 bytes of the cut record %2 were not read").arg(st.size % len).arg(whole + 1);
     if (whole > most) {
         what << QStringLiteral("is longer than its records allow (%1 bytes; at most %2 records of %3)")
                     .arg(st.size)
