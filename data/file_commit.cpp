@@ -142,8 +142,7 @@ int build_season_dir(const QString& csv_path, const QString& dir, QString* error
 void finish_replace(const QString& dir) {
     const QString note = commit_note_path(dir);
     QFile f(note);
-    const bool committed = f.open(QIODevice::ReadOnly);
-    if (committed) {
+    if (::access(sys(note).constData(), F_OK) == 0 && f.open(QIODevice::ReadOnly)) {
         const QByteArray bytes = f.read(4096);
         f.close();
         // A note cut short was never synced: its renames never began, and it is no note.
@@ -158,10 +157,7 @@ void finish_replace(const QString& dir) {
         sync_path(dir);
     }
     // New files that no note names were never put in place.
-    for (DataFile d : kAllDataFiles) {
-        const QString stale = new_path(data_file_path(dir, d));
-        if (QFileInfo::exists(stale) || QFileInfo(stale).isSymLink()) ::unlink(sys(stale).constData());
-    }
+    for (DataFile d : kAllDataFiles) ::unlink(sys(new_path(data_file_path(dir, d))).constData());
 }
 
 int replace_data_files(const QString& dir, const std::vector<DataFile>& which, const WriteFiles& write,
