@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListView>
@@ -103,6 +105,62 @@ private:
     QPixmap tile_;
 };
 
+// The week selector: dark red with white bold text in a black border (greyed when
+// disabled), drawn here: a style sheet would bring the style-sheet machinery into the
+// start-up for this one box.
+class WeekSelector : public QComboBox {
+public:
+    explicit WeekSelector(QWidget* parent) : QComboBox(parent) {
+        // The list drops down in the same colours, the chosen week inverted.
+        QPalette pal = view()->palette();
+        pal.setColor(QPalette::Base, kSelectorBack);
+        pal.setColor(QPalette::Window, kSelectorBack);
+        pal.setColor(QPalette::Text, Qt::white);
+        pal.setColor(QPalette::Highlight, Qt::white);
+        pal.setColor(QPalette::HighlightedText, kSelectorBack);
+        view()->setPalette(pal);
+    }
+    QSize sizeHint() const override {
+        const QFontMetrics fm(font());
+        return QSize(QComboBox::sizeHint().width(), fm.height() + 2 * kSelectorEdge + 5);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const bool on = isEnabled();
+        const QColor ink = on ? QColor(Qt::white) : QColor(0xe0, 0xe0, 0xe0);
+        const QColor back = on ? kSelectorBack : QColor(0xa0, 0x80, 0x80);
+        p.fillRect(rect(), back);
+        p.setPen(Qt::black);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        // The drop-down arrow in a darker box of its own at the right.
+        const int box = height() - 2 * kSelectorEdge;
+        const QRect arrow(width() - kSelectorEdge - box, kSelectorEdge, box, box);
+        p.fillRect(arrow, back.darker(125));
+        p.setPen(back.darker(200));
+        p.drawLine(arrow.topLeft(), arrow.bottomLeft());
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink.darker(115));
+        const QPointF c = QRectF(arrow).center();
+        p.drawPolygon(QPolygonF({c + QPointF(-4, -2), c + QPointF(4, -2), c + QPointF(0, 2.5)}));
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(ink);
+        p.setFont(font());
+        p.drawText(QRect(kSelectorEdge + 4, 0, arrow.left() - kSelectorEdge - 4, height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, currentText());
+        if (hasFocus()) {
+            p.setPen(QPen(ink, 1, Qt::DotLine));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(rect().adjusted(2, 2, -3 - box, -3));
+        }
+    }
+
+private:
+    static constexpr int kSelectorEdge = 1;  // the black border, in pixels
+};
+
 // A toolbar button is announced by its caption; its highlighted picture says that the
 // screen is shown.
 template <class Button>
@@ -127,11 +185,14 @@ std::map<int, PanelFactory> MainWindow::program_panels() {
     return panels;
 }
 
-MainWindow::MainWindow(Season& s, Platform& p, const std::map<int, PanelFactory>& panels, QWidget* parent)
+std::set<int> MainWindow::program_entry_screens() { return {6, 11}; }  // pick entry, the pool manager
+
+MainWindow::MainWindow(Season& s, Platform& p, const std::map<int, PanelFactory>& panels, QWidget* parent,
+                       std::set<int> entry_screens)
     : QMainWindow(parent,
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      s_(s), p_(p), end_program_([] { QCoreApplication::quit(); }) {
+      s_(s), p_(p), entry_screens_(std::move(entry_screens)), end_program_([] { QCoreApplication::quit(); }) {
     setObjectName(QStringLiteral("Buttons"));
     setWindowTitle(QStringLiteral("  Oddsmith 97 "));
 
@@ -172,7 +233,7 @@ MainWindow::MainWindow(Season& s, Platform& p, const std::map<int, PanelFactory>
 
     build_toolbars();
 
-    week_ = new QComboBox(client_);
+    week_ = new WeekSelector(client_);
     week_->setObjectName(QStringLiteral("week"));
     week_->setEditable(false);
     week_->setAccessibleName(QStringLiteral("Week"));
@@ -184,19 +245,17 @@ MainWindow::MainWindow(Season& s, Platform& p, const std::map<int, PanelFactory>
     wf.setBold(true);
     week_->setFont(wf);
     week_->view()->setFont(wf);
-    const QString sel = kSelectorBack.name();
-    week_->setStyleSheet(QStringLiteral("QComboBox { background: %1; color: white; font-weight: bold;"
-                                        " border: 1px solid black; padding-left: 4px; }"
-                                        "QComboBox:disabled { background: #a08080; color: #e0e0e0; }"
-                                        "QComboBox QAbstractItemView { background: %1; color: white;"
-                                        " selection-background-color: white; selection-color: %1; }")
-                             .arg(sel));
     QObject::connect(week_, &QComboBox::activated, week_, [this](int index) { week_selected(index); });
 
     build_panels(panels);
     build_menus();
     // The pool manager's panel opens itself, through its password check.
-    if (ScreenPanel* m = panel(11); m && m->runs_itself()) manager_opener_ = [m] { m->open(); };
+    if (entry_screens_.count(11) && factories_.count(11))
+        manager_opener_ = [this] {
+            if (ScreenPanel* m = panel(11)) m->open();
+        };
+    else if (ScreenPanel* m = panel(11); m && m->runs_itself())
+        manager_opener_ = [m] { m->open(); };
     update_button_availability();
 
     setFixedSize(client_->width(), client_->height() + menuBar()->sizeHint().height());
@@ -254,11 +313,15 @@ void MainWindow::build_toolbars() {
         buttons_[n] = b;
     }
 
-    office_ = new QWidget(client_);
+    // The pool toolbar, framed in brown.
+    auto* office = new QFrame(client_);
+    office->setFrameStyle(QFrame::Box | QFrame::Plain);
+    office->setLineWidth(1);
+    office_ = office;
     office_->setObjectName(QStringLiteral("Office_pnl"));
-    office_->setAutoFillBackground(true);
+    // The background picture shows through inside the frame.
     QPalette op = office_->palette();
-    op.setColor(QPalette::Window, QColor(255, 250, 220));
+    op.setColor(QPalette::WindowText, QColor(0x80, 0x60, 0x40));  // the frame
     office_->setPalette(op);
     office_->setFixedSize(twips(kOfficeWidth), twips(kOfficeHeight));
     office_->move(0, twips(kOfficeTop));
@@ -289,9 +352,6 @@ void MainWindow::build_toolbars() {
         b.sel->set_on_click([this, n] { toolbar_click(n); });
         buttons_[n] = b;
     }
-    // A frame drawn around the pool toolbar.
-    office_->setStyleSheet(QStringLiteral("#Office_pnl { border: 1px solid #806040; }"));
-    office_->setAttribute(Qt::WA_StyledBackground, true);
 }
 
 void MainWindow::build_panels(const std::map<int, PanelFactory>& panels) {
@@ -314,9 +374,9 @@ void MainWindow::keep_password_panel_on_top(const QObject* raised) const {
 
 bool MainWindow::screen_available(int n) const {
     if (!factories_.count(n)) return false;
-    // A screen without a procedure of the session is an entry screen that runs itself; it is
-    // built here, so that it keeps its state from the start.
-    if (!screen_proc(n)) {
+    // A screen without a procedure of the session is an entry screen that runs itself; a
+    // panel not known to is built here to tell.
+    if (!screen_proc(n) && !entry_screens_.count(n)) {
         const ScreenPanel* pn = panel(n);
         if (!pn || !pn->runs_itself()) return false;
     }
@@ -382,7 +442,17 @@ ScreenPanel* MainWindow::panel(int n) const {
     panel->installEventFilter(self);
     panels_[n] = panel;
     keep_password_panel_on_top(panel);  // a new panel starts on top of its siblings
+    if (const auto w = when_built_.find(n); w != when_built_.end()) {
+        const auto fs = std::move(w->second);
+        when_built_.erase(w);
+        for (const auto& f : fs) f(panel);
+    }
     return panel;
+}
+
+void MainWindow::when_built(int n, std::function<void(ScreenPanel*)> f) {
+    if (ScreenPanel* pn = built_panel(n)) f(pn);
+    else when_built_[n].push_back(std::move(f));
 }
 
 MainWindow::ToolButton* MainWindow::button_for(int screen) {

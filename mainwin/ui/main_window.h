@@ -11,6 +11,8 @@
 #include <QMainWindow>
 #include <functional>
 #include <map>
+#include <set>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -31,8 +33,15 @@ class MainWindow : public QMainWindow, public ScreenHost {
 public:
     // The screens' panels of the program, by screen number.
     static std::map<int, PanelFactory> program_panels();
+    // The program's entry screens (pick entry, the pool manager): their panels run
+    // themselves.
+    static std::set<int> program_entry_screens();
 
-    MainWindow(Season& s, Platform& p, const std::map<int, PanelFactory>& panels, QWidget* parent = nullptr);
+    // The panels of entry_screens are known to run themselves: they are built when first
+    // wanted, like every other panel. Any other panel of a screen without a procedure is
+    // built at once, to learn whether it runs itself.
+    MainWindow(Season& s, Platform& p, const std::map<int, PanelFactory>& panels, QWidget* parent = nullptr,
+               std::set<int> entry_screens = {});
     ~MainWindow() override;
 
     // The window's load: display check, gauge, placing, selector and its first run, the
@@ -52,6 +61,8 @@ public:
 
     // Screen n's panel, built the first time it is wanted; nullptr when the window has none.
     ScreenPanel* panel(int n) const;
+    // f runs with screen n's panel when it is built (at once when it is already).
+    void when_built(int n, std::function<void(ScreenPanel*)> f);
     QLabel* final_msg_label() const { return final_msg_; }
     QComboBox* week_selector() const { return week_; }
     QWidget* office_panel() const { return office_; }
@@ -123,6 +134,8 @@ private:
     // Panels are built the first time they are wanted (panel()): the window opens with none.
     mutable std::map<int, ScreenPanel*> panels_;
     std::map<int, PanelFactory> factories_;
+    std::set<int> entry_screens_;
+    mutable std::map<int, std::vector<std::function<void(ScreenPanel*)>>> when_built_;
     QImage background_;
     std::function<void()> end_program_;
     std::function<void()> manager_opener_;

@@ -584,8 +584,9 @@ private slots:
         QVERIFY(r.w->panel(0)->hasFocus());
     }
 
-    // The program's own screens and panels on the bundled season: every screen it has,
-    // through the toolbar and the week selector, keeps one screen or none on view.
+    // The program's own screens and panels on the bundled season, its entry screens built
+    // when first wanted, as the program builds them: every screen it has, through the
+    // toolbar and the week selector, keeps one screen or none on view.
     void programScreensOnTheBundledSeason() {
         clear_test_screen_procs();
         QTemporaryDir dir;
@@ -598,9 +599,23 @@ private slots:
         Season s;
         startup_stage1(s, p, dir.path());
         p.gauge->close_gauge();
-        MainWindow w(s, p, MainWindow::program_panels());
+        MainWindow w(s, p, MainWindow::program_panels(), nullptr, MainWindow::program_entry_screens());
         w.set_end_program([] {});
+        std::vector<QString> built;
+        w.when_built(6, [&built](ScreenPanel* pn) { built.push_back(pn->objectName()); });
         QVERIFY(w.load(QImage()));
+        // Neither entry screen is built by the window's load, yet both buttons are available.
+        QVERIFY(!w.findChild<QWidget*>(QStringLiteral("enter_win")));
+        QVERIFY(!w.findChild<QWidget*>(QStringLiteral("manager_win")));
+        QVERIFY(w.findChild<QWidget*>(sel_name(6))->isEnabled());
+        QVERIFY(w.findChild<QWidget*>(sel_name(11))->isEnabled());
+        QTest::mouseClick(w.findChild<QWidget*>(sel_name(6)), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(built, std::vector<QString>{QStringLiteral("enter_win")});
+        QCOMPARE(s.cur_screen, 6);
+        w.when_built(6, [&built](ScreenPanel* pn) { built.push_back(pn->objectName()); });  // at once now
+        QCOMPARE(built.size(), size_t(2));
+        QTest::mouseClick(w.findChild<QWidget*>(sel_name(11)), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(w.findChild<QWidget*>(QStringLiteral("manager_win")));
         int shown = 0;
         for (int week : {0, 5, 9, 16, 17}) {
             w.week_selector()->setCurrentIndex(week);
