@@ -1,17 +1,24 @@
 #include "data/data_files.h"
 
+#include "data/file_commit.h"
 #include "data/password.h"
 #include "data/record_codec.h"
 #include "data/reporters.h"
 #include "data/shared_texts.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringBuilder>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace o97 {
 
@@ -80,12 +87,17 @@ int write_pick_record(RecordFile& f, std::int64_t k, const PickCell& c) {
     return f.write(k, rec, 3);
 }
 
-int write_grid_team(const Season& s, int team, RecordFile& scores, RecordFile& odds, RecordFile& diffs) {
+int write_grid_team(const Season& s, int team, RecordFile& scores, RecordFile& odds, RecordFile& diffs,
+                    DataFile* failed) {
+    auto fails = [failed](DataFile f, int e) {
+        if (failed) *failed = f;
+        return e;
+    };
     for (int w = 1; w <= kGameWeeks; ++w) {
         const auto k = grid_record(team, w);
-        if (const int e = write_score_record(scores, k, s.scores(team, w))) return e;
-        if (const int e = write_tagged_record(odds, k, s.odds(team, w))) return e;
-        if (const int e = write_tagged_record(diffs, k, s.diffs(team, w))) return e;
+        if (const int e = write_score_record(scores, k, s.scores(team, w))) return fails(DataFile::Scores, e);
+        if (const int e = write_tagged_record(odds, k, s.odds(team, w))) return fails(DataFile::Odds, e);
+        if (const int e = write_tagged_record(diffs, k, s.diffs(team, w))) return fails(DataFile::Diffs, e);
     }
     return 0;
 }
@@ -149,23 +161,37 @@ private:
     const char* at_;
 };
 
-void read_tagged_cell(const Run& run, std::int64_t k, TaggedValue& cell, SharedTexts& texts) {
-    if (const char* rec = run.record(k)) decode_tagged(rec, run.length(), cell, &texts);
+// Records of a file that did not decode: how many, and the first.
+struct BadRecords {
+    int count = 0;
+    std::int64_t first = 0;
+    void add(std::int64_t k) {
+        if (count++ == 0) first = k;
+    }
+};
+
+void read_tagged_cell(const Run& run, std::int64_t k, TaggedValue& cell, SharedTexts& texts, BadRecords& bad) {
+    if (const char* rec = run.record(k))
+        if (!decode_tagged(rec, run.length(), cell, &texts)) bad.add(k);
 }
 
-void read_text_cell(const Run& run, std::int64_t k, QString& cell, SharedTexts& texts) {
-    if (const char* rec = run.record(k)) decode_text_cell(rec, run.length(), cell, &texts);
+void read_text_cell(const Run& run, std::int64_t k, QString& cell, SharedTexts& texts, BadRecords& bad) {
+    if (const char* rec = run.record(k))
+        if (!decode_text_cell(rec, run.length(), cell, &texts)) bad.add(k);
 }
 
 // A player name: a text, or a number, which names the player by its plain number text
 // (the list must not end at a numeric name, or the players after it would be lost on the
 // next save); a save writes it back as that text. Any other kind, a number text too long
 // for the record, or a record that cannot be read, leaves the slot's "eof".
-void read_name_cell(const Run& run, std::int64_t k, QString& cell, SharedTexts& texts) {
+void read_name_cell(const Run& run, std::int64_t k, QString& cell, SharedTexts& texts, BadRecords& bad) {
     const char* rec = run.record(k);
     if (!rec || decode_text_cell(rec, run.length(), cell, &texts)) return;
     TaggedValue v;
-    if (!decode_tagged(rec, run.length(), v)) return;
+    if (!decode_tagged(rec, run.length(), v)) {
+        bad.add(k);
+        return;
+    }
     switch (v.kind()) {
     case Kind::Int16: case Kind::Int32: case Kind::Single: case Kind::Double: case Kind::Currency:
     case Kind::Byte: {
@@ -178,9 +204,102 @@ void read_name_cell(const Run& run, std::int64_t k, QString& cell, SharedTexts& 
     }
 }
 
+// What a data file is on disk before the load reads it.
+struct FileState {
+    bool present = false;   // a regular file that could be opened
+    bool absent = false;    // missing or empty: a season being seeded has only such files
+    bool regular = false;   // a regular file with bytes in it
+    std::int64_t size = 0;
+    QString what;           // set when the file cannot be read at all
+};
+
+FileState examine(const QString& path) {
+    FileState st;
+    struct stat sb {};
+    const QByteArray name = QFile::encodeName(path);
+    if (path.isEmpty()) {
+        st.absent = true;
+        st.what = QStringLiteral("is missing");
+        return st;
+    }
+    if (::stat(name.constData(), &sb) != 0) {
+        const int err = errno;
+        struct stat lb {};
+        if (err == ELOOP) st.what = QStringLiteral("is a loop of symbolic links");
+        else if (err == ENOENT && ::lstat(name.constData(), &lb) == 0)
+            st.what = QStringLiteral("is a symbolic link to nothing");
+        else if (err == ENOENT) {
+            st.absent = true;
+            st.what = QStringLiteral("is missing");
+        } else
+            st.what = QStringLiteral("cannot be read (%1)").arg(file_error_message(file_error_from_errno(err)));
+        return st;
+    }
+    if (S_ISDIR(sb.st_mode)) st.what = QStringLiteral("is a directory, not a file");
+    else if (!S_ISREG(sb.st_mode)) st.what = QStringLiteral("is not a regular file");
+    else if (sb.st_size == 0) {
+        st.absent = true;
+        st.what = QStringLiteral("is empty");
+    } else {
+        st.present = st.regular = true;
+        st.size = sb.st_size;
+    }
+    return st;
+}
+
+QString records_text(std::int64_t from, std::int64_t to) {
+    return from == to ? QStringLiteral("record %1").arg(from) : QStringLiteral("records %1 to %2").arg(from).arg(to);
+}
+
+// The damage of one file from its state, its record length, the records the load reads
+// (at least `least`, at most `most`) and the records that did not decode.
+std::optional<DamagedFile> damage_of(DataFile f, const QString& path, const FileState& st, std::int64_t least,
+                                     std::int64_t most, const BadRecords& bad) {
+    DamagedFile d{f, path, {}, {}, st.regular, {}};
+    if (!st.present) {
+        d.what = st.what;
+        d.instead = QStringLiteral("every record was read as its default");
+        return d;
+    }
+    const int len = record_length(f);
+    const std::int64_t whole = st.size / len;
+    QStringList what, instead;
+    if (st.size % len != 0) what << QStringLiteral("ends inside record %1 (%2 bytes)").arg(whole + 1).arg(st.size);
+    else if (whole < least) what << QStringLiteral("holds only %1 of its %2 records").arg(whole).arg(least);
+    if (whole < least) instead << records_text(whole + 1, least) + QStringLiteral(" were read as their defaults");
+    else if (st.size % len != 0)
+        instead << QStringLiteral("the %1 bytes of the cut record %2 were not read").arg(st.size % len).arg(whole + 1);
+    if (whole > most) {
+        what << QStringLiteral("is longer than its records allow (%1 bytes; at most %2 records of %3)")
+                    .arg(st.size)
+                    .arg(most)
+                    .arg(len);
+        instead << QStringLiteral("what lies after record %1 was not read").arg(most);
+    }
+    if (bad.count > 0) {
+        what << (bad.count == 1 ? QStringLiteral("holds a record that does not decode (record %1)").arg(bad.first)
+                                : QStringLiteral("holds %1 records that do not decode (the first: record %2)")
+                                      .arg(bad.count)
+                                      .arg(bad.first));
+        instead << (bad.count == 1 ? QStringLiteral("that record was read as its default")
+                                   : QStringLiteral("those records were read as their defaults"));
+    }
+    if (what.isEmpty()) return std::nullopt;
+    d.what = what.join(QStringLiteral(" and "));
+    d.instead = instead.join(QStringLiteral("; "));
+    return d;
+}
+
 }  // namespace
 
-void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing) {
+void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing, std::vector<DamagedFile>* damaged) {
+    // An import killed among its renames is finished before anything is read.
+    if (create_missing && !s.app_path.isEmpty()) finish_replace(s.app_path);
+    std::array<FileState, kDataFileCount> state;
+    if (damaged)
+        for (DataFile f : kAllDataFiles) state[static_cast<std::size_t>(f)] = examine(data_file_path(s.app_path, f));
+    std::array<BadRecords, kDataFileCount> bad;
+    auto bad_of = [&bad](DataFile f) -> BadRecords& { return bad[static_cast<std::size_t>(f)]; };
     LoadFiles files;
     // A file that cannot be opened reads as having no records: every cell keeps its default.
     // The read-only files are only ever written new (the season tool and the backup write
@@ -190,7 +309,13 @@ void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing) {
         const auto mode = !create_missing ? RecordFile::Mode::ReadOnly
                           : read_only     ? RecordFile::Mode::ReadCreateNew
                                           : RecordFile::Mode::ReadCreate;
-        files[f].open(data_file_path(s.app_path, f), record_length(f), mode);
+        const int e = files[f].open(data_file_path(s.app_path, f), record_length(f), mode);
+        // A file that is there but cannot be opened is read as having no records: damaged.
+        FileState& st = state[static_cast<std::size_t>(f)];
+        if (e && st.present) {
+            st.present = false;
+            st.what = QStringLiteral("cannot be opened (%1)").arg(file_failure_text(QString(), e).mid(2));
+        }
     }
     // The few texts of the grids and tables repeat: each is decoded once, and shared.
     SharedTexts texts;
@@ -201,14 +326,14 @@ void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing) {
         const Run pool(files[DataFile::Pool], 1, kPoolRows * kPoolFields);
         for (int r = 0; r < kPoolRows; ++r)
             for (int f = 0; f < kPoolFields; ++f) {
-                read_tagged_cell(pool, pool_record(r, f), s.pool[r][f], texts);
+                read_tagged_cell(pool, pool_record(r, f), s.pool[r][f], texts, bad_of(DataFile::Pool));
                 gauge.adv_gauge(1);
             }
     }
     {
         const Run teams(files[DataFile::Teams], 1, kTeams);
         for (int n = 1; n <= kTeams; ++n) {
-            read_text_cell(teams, n, s.teams[n], texts);
+            read_text_cell(teams, n, s.teams[n], texts, bad_of(DataFile::Teams));
             s.team_list[n - 1] = s.teams[n];
             gauge.adv_gauge(3);
         }
@@ -218,11 +343,11 @@ void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing) {
     int n = kPlayerSlots;
     {
         const Run users(files[DataFile::User], 1, user_record(kPlayerSlots - 1));
-        read_tagged_cell(users, 1, s.password, texts);
+        read_tagged_cell(users, 1, s.password, texts, bad_of(DataFile::User));
         // An empty record 1 (a player file that only the pick save has written) is no password.
         if (s.password.is_empty()) s.password = TaggedValue::text(kNoPassword);
         for (int slot = 0; slot < kPlayerSlots; ++slot) {
-            read_name_cell(users, user_record(slot), s.users[slot], texts);
+            read_name_cell(users, user_record(slot), s.users[slot], texts, bad_of(DataFile::User));
             gauge.adv_gauge(1);
             // A record that holds "eof" ends the list; so does one that could not be read,
             // which leaves the slot at its default "eof" (no name may follow an "eof" slot).
@@ -259,11 +384,11 @@ void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing) {
         for (int w = 1; w <= kGameWeeks; ++w) {
             const std::int64_t r = grid_record(t, w);
             if (const char* rec = scores.record(r)) s.scores(t, w) = decode_score(rec);
-            read_tagged_cell(odds, r, s.odds(t, w), texts);
-            read_tagged_cell(diffs, r, s.diffs(t, w), texts);
-            read_text_cell(where, r, s.where(t, w), texts);
-            read_text_cell(matchups, r, s.matchups(t, w), texts);
-            read_text_cell(days, r, s.days(t, w), texts);
+            read_tagged_cell(odds, r, s.odds(t, w), texts, bad_of(DataFile::Odds));
+            read_tagged_cell(diffs, r, s.diffs(t, w), texts, bad_of(DataFile::Diffs));
+            read_text_cell(where, r, s.where(t, w), texts, bad_of(DataFile::Where));
+            read_text_cell(matchups, r, s.matchups(t, w), texts, bad_of(DataFile::Matchups));
+            read_text_cell(days, r, s.days(t, w), texts, bad_of(DataFile::Days));
         }
         gauge.adv_gauge(3);
     }
@@ -273,11 +398,91 @@ void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing) {
     {
         const Run options(files[DataFile::Options], 1, kOptions);
         for (int i = 0; i < kOptions; ++i) {
-            read_tagged_cell(options, i + 1, s.options[i], texts);
+            read_tagged_cell(options, i + 1, s.options[i], texts, bad_of(DataFile::Options));
             gauge.adv_gauge(1);
         }
     }
     for (DataFile f : kAllDataFiles) files[f].close();
+    if (!damaged) return;
+
+    // What each file should hold: a fixed number of records, or for the pool's player and
+    // pick files as many as the player list read needs, and at most what a save with every
+    // slot in use leaves (a save never shortens a file).
+    damaged->clear();
+    if (std::all_of(state.begin(), state.end(), [](const FileState& st) { return st.absent; })) return;
+    const int players = std::min(n, kPlayerSlots - 1) + 1;
+    for (DataFile f : kAllDataFiles) {
+        std::int64_t least = 0, most = 0;
+        switch (f) {
+        case DataFile::Teams: case DataFile::Options: least = most = kTeams; break;
+        case DataFile::Pool: least = most = kPoolRows * kPoolFields; break;
+        case DataFile::User:
+            // Record 1 and the names up to the "eof" record; a list of 128 names needs none.
+            least = user_record(std::min(n, kPlayerSlots - 1));
+            most = user_record(kPlayerSlots);
+            break;
+        case DataFile::Picks:
+            least = std::int64_t(kPickRecordsPerPlayer) * players;
+            most = std::int64_t(kPickRecordsPerPlayer) * kPlayerSlots;
+            break;
+        default: least = most = std::int64_t(kTeams) * kGameWeeks; break;
+        }
+        const QString path = data_file_path(s.app_path, f);
+        if (auto d = damage_of(f, path, state[static_cast<std::size_t>(f)], least, most, bad_of(f)))
+            damaged->push_back(std::move(*d));
+    }
+}
+
+QStringList damaged_file_lines(const std::vector<DamagedFile>& damaged) {
+    QStringList out;
+    for (const DamagedFile& d : damaged) {
+        QString line = d.path + QLatin1Char(' ') + d.what + QStringLiteral(": ") + d.instead + QLatin1Char('.');
+        if (!d.kept.isEmpty()) line += QStringLiteral(" Its bytes are kept in ") + d.kept + QLatin1Char('.');
+        out << line;
+    }
+    return out;
+}
+
+QString damaged_files_message(const std::vector<DamagedFile>& damaged) {
+    return QStringLiteral("Some data files of this season are damaged, and the program goes on with what could be "
+                          "read:\n\n") +
+           damaged_file_lines(damaged).join(QLatin1Char('\n'));
+}
+
+void keep_damaged_copies(std::vector<DamagedFile>& damaged, const QDate& today) {
+    for (DamagedFile& d : damaged) {
+        if (!d.regular ||
+            std::find(kChangedDataFiles.begin(), kChangedDataFiles.end(), d.file) == kChangedDataFiles.end())
+            continue;
+        QFile from(d.path);
+        if (!from.open(QIODevice::ReadOnly)) continue;
+        const QByteArray bytes = from.readAll();
+        const QString base = d.path + QStringLiteral(".damaged-") + today.toString(QStringLiteral("yyyyMMdd"));
+        for (int i = 1; i < 100; ++i) {
+            const QString name = i == 1 ? base : base + QStringLiteral("-%1").arg(i);
+            QFile copy(name);
+            if (QFileInfo::exists(name) || QFileInfo(name).isSymLink()) {
+                if (copy.open(QIODevice::ReadOnly) && copy.readAll() == bytes) {
+                    d.kept = name;
+                    break;
+                }
+                continue;
+            }
+            // A new file only: never through a link, never over another file.
+            if (copy.open(QIODevice::WriteOnly | QIODevice::NewOnly) && copy.write(bytes) == bytes.size() &&
+                copy.flush() && ::fsync(copy.handle()) == 0)
+                d.kept = name;
+            else
+                copy.remove();
+            break;
+        }
+    }
+}
+
+bool holds_season(const QString& dir) {
+    for (DataFile f : kAllDataFiles)
+        if (QFileInfo(data_file_path(dir, f)).size() > 0) return true;
+    return false;
 }
 
 // ---------------------------------------------------------------- save
@@ -376,10 +581,13 @@ int write_read_only_file(const Season& s, DataFile f, RecordFile& file) {
     }
 }
 
-int write_all_data_files(const Season& s, const QString& dir, QString* error) {
+int write_all_data_files(const Season& s, const QString& dir, QString* error, DataFile* failed_file) {
     std::map<DataFile, RecordFile> files;
     auto failed = [&](DataFile f, int code) {
-        if (error) *error = QStringLiteral("%1: file error %2").arg(data_file_path(dir, f)).arg(code);
+        if (error) *error = file_failure_text(data_file_path(dir, f), code);
+        if (failed_file) *failed_file = f;
+        // What is still buffered is not written after the failure.
+        for (auto& [d, file] : files) file.abandon();
         return code;
     };
     for (DataFile f : kAllDataFiles)
@@ -387,9 +595,12 @@ int write_all_data_files(const Season& s, const QString& dir, QString* error) {
             return failed(f, e);
     for (DataFile f : kReadOnlyDataFiles)
         if (const int e = write_read_only_file(s, f, files[f])) return failed(f, e);
-    for (int t = 1; t <= kTeams; ++t)
-        if (const int e = write_grid_team(s, t, files[DataFile::Scores], files[DataFile::Odds], files[DataFile::Diffs]))
-            return failed(DataFile::Odds, e);
+    for (int t = 1; t <= kTeams; ++t) {
+        DataFile which = DataFile::Scores;
+        if (const int e = write_grid_team(s, t, files[DataFile::Scores], files[DataFile::Odds], files[DataFile::Diffs],
+                                          &which))
+            return failed(which, e);
+    }
     const int n = player_count(s);
     if (const int e = write_user_records(s, n, files[DataFile::User])) return failed(DataFile::User, e);
     for (int r = 0; r < kPoolRows; ++r)

@@ -11,13 +11,22 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <vector>
+
+#include <QDate>
+#include <QStringList>
 
 namespace o97 {
+
+struct DamagedFile;
 
 // Opens the eleven files in s.app_path (creating a missing one empty, unless
 // create_missing is false: then a missing file simply reads as having no records) and
 // reads them over the defaults, with the gauge captions and advances of the start-up.
-void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing = true);
+// damaged, when given, receives the files found damaged (see DamagedFile). With
+// create_missing, the renames of an import that was cut short are finished first.
+void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing = true,
+                     std::vector<DamagedFile>* damaged = nullptr);
 
 // File / Save: writes scores.dat, odds.dat, diffs.dat, picks.dat, user.dat and pool.dat in
 // s.app_path with the hourglass, the saving flag and the gauge. A clear-text password
@@ -52,6 +61,36 @@ int record_length(DataFile f);           // 18, 2, 10, 10, 10, 20, 10, 3, 25, 8,
 // opens (kErrPathNotFound), so that a season without a directory never reaches the root.
 QString data_file_path(const QString& dir, DataFile f);
 
+// A data file the load found damaged: missing, not a regular file, shorter than the whole
+// records it should hold, longer than its records allow, or holding records that do not
+// decode. A directory in which every data file is missing or empty holds no season yet (a
+// new directory being seeded) and has no damaged file.
+struct DamagedFile {
+    DataFile file;
+    QString path;
+    QString what;     // "is missing", "ends inside record 2 (15 bytes)", ...
+    QString instead;  // what was read in its place: "every record read as its default", ...
+    bool regular = false;  // a regular file with bytes in it, which a copy can keep
+    QString kept;     // the copy kept of it before anything writes over it (see keep_damaged_copies)
+};
+
+// One line per damaged file: "/season/odds.dat ends inside record 2 (15 bytes): records 2
+// to 510 were read as their defaults." and, when a copy was kept, where.
+QStringList damaged_file_lines(const std::vector<DamagedFile>& damaged);
+
+// The start-up's message naming every damaged file, for the message box.
+QString damaged_files_message(const std::vector<DamagedFile>& damaged);
+
+// Before anything writes over them: a copy of each damaged file that the program writes
+// (the six of Save) and that holds bytes, as NAME.damaged-YYYYMMDD beside it (with -2, -3,
+// ... when that name holds other bytes; none when a copy with the same bytes is there).
+// Sets each one's kept; a copy that cannot be written leaves kept empty.
+void keep_damaged_copies(std::vector<DamagedFile>& damaged, const QDate& today);
+
+// True when dir holds at least one data file with bytes in it.
+bool holds_season(const QString& dir);
+
+
 // --- record numbers, counted from 1 ---
 constexpr int kPickRecordsPerPlayer = kFilePickFields * kFilePickWeeks;  // 399
 inline std::int64_t grid_record(int team, int week) { return 17 * (team - 1) + week; }
@@ -67,8 +106,10 @@ int write_text_record(RecordFile& f, std::int64_t k, const QString& text);
 int write_score_record(RecordFile& f, std::int64_t k, std::int16_t v);
 int write_pick_record(RecordFile& f, std::int64_t k, const PickCell& c);
 
-// Team's weeks 1..17 into scores.dat, odds.dat and diffs.dat, record by record.
-int write_grid_team(const Season& s, int team, RecordFile& scores, RecordFile& odds, RecordFile& diffs);
+// Team's weeks 1..17 into scores.dat, odds.dat and diffs.dat, record by record (failed,
+// when given, is set to the file of a failure).
+int write_grid_team(const Season& s, int team, RecordFile& scores, RecordFile& odds, RecordFile& diffs,
+                    DataFile* failed = nullptr);
 // Row r of pool (records 6r+1..6r+6).
 int write_pool_row(const Season& s, int row, RecordFile& pool);
 // The password to record 1 (a clear-text one hashed, see password_record), then player
@@ -95,7 +136,11 @@ int write_read_only_file(const Season& s, DataFile f, RecordFile& file);
 
 // Writes all eleven files of s into dir (the season tool): the five read-only files too,
 // user.dat and picks.dat up to the player count as Save writes them. 0 or a file-error
-// number; when error is given it names the file.
-int write_all_data_files(const Season& s, const QString& dir, QString* error = nullptr);
+// number; when error is given it names the file and says what failed in words, and
+// failed_file, when given, is the file. After a failure nothing more is written (the
+// records still buffered are dropped). A new season goes through write_new_season_dir
+// (data/file_commit.h), which writes it all or nothing.
+int write_all_data_files(const Season& s, const QString& dir, QString* error = nullptr,
+                         DataFile* failed_file = nullptr);
 
 }  // namespace o97

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <limits>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -101,7 +102,27 @@ RecordFaults& RecordFaults::plan() {
     return p;
 }
 
+int RecordFaults::step_fault() {
+    RecordFaults& f = plan();
+    if (f.steps_before_failure < 0) return 0;
+    if (f.steps_before_failure-- > 0) return 0;
+    f.steps_before_failure = -1;
+    return f.step_errno ? f.step_errno : EIO;
+}
+
 RecordFile::~RecordFile() { close(); }
+
+void RecordFile::abandon() {
+    wlen_ = 0;
+    if (fd_ >= 0) ::close(fd_);
+    // A note of records being overwritten stays: only a write that has returned makes it useless.
+    fd_ = -1;
+    missing_ = false;
+    written_ = false;
+    noted_ = false;
+    old_size_ = 0;
+    rlen_ = 0;
+}
 
 int RecordFile::open(const QString& path, int record_length, Mode mode) {
     close();
@@ -160,6 +181,29 @@ int RecordFile::open(const QString& path, int record_length, Mode mode) {
     return 0;
 }
 
+UndoResult apply_undo_note(const char* note, std::size_t size, RecordStore& file) {
+    UndoResult r;
+    // The header: the magic and the record length; then entries of an offset, the old
+    // bytes and the new bytes. An entry cut short was never followed by its write.
+    if (size < 8 || std::memcmp(note, kUndoMagic, 4) != 0) return r;
+    const int len = static_cast<unsigned char>(note[4]) | (static_cast<unsigned char>(note[5]) << 8);
+    if (len <= 0) return r;
+    const std::size_t entry = 8 + 2 * static_cast<std::size_t>(len);
+    std::vector<char> now(static_cast<std::size_t>(len));
+    for (std::size_t at = 8; at + entry <= size; at += entry) {
+        const std::int64_t off = get64(note + at);
+        const char* old_bytes = note + at + 8;
+        const char* new_bytes = old_bytes + len;
+        if (off < 0 || off > std::numeric_limits<std::int64_t>::max() - len) continue;
+        if (!file.read(off, now.data(), now.size())) continue;
+        if (std::memcmp(now.data(), old_bytes, now.size()) == 0 || std::memcmp(now.data(), new_bytes, now.size()) == 0)
+            continue;
+        if (!file.write(off, old_bytes, now.size())) r.ok = false;
+        r.restored = true;
+    }
+    return r;
+}
+
 // A note left by a write that did not finish: every noted record that holds neither its
 // old nor its new bytes gets its old bytes back. The note goes once that is done; one that
 // cannot be applied stays for the next open.
@@ -177,28 +221,19 @@ int RecordFile::recover() {
         if (r < 0 && errno == EINTR) continue;
         if (r <= 0) break;
         note.insert(note.end(), chunk, chunk + r);
+        // The program's notes hold a few records; what lies past this is no note of its own.
+        if (note.size() >= kWholeReadLimit) break;
     }
     ::close(nfd);
-    bool ok = true;
-    bool restored = false;
-    // The header: the magic and the record length; then entries of an offset, the old
-    // bytes and the new bytes. An entry cut short was never followed by its write.
-    if (note.size() >= 8 && std::memcmp(note.data(), kUndoMagic, 4) == 0) {
-        const int len = static_cast<unsigned char>(note[4]) | (static_cast<unsigned char>(note[5]) << 8);
-        const std::size_t entry = 8 + 2 * static_cast<std::size_t>(len);
-        std::vector<char> now(static_cast<std::size_t>(len));
-        for (std::size_t at = 8; len > 0 && at + entry <= note.size(); at += entry) {
-            const std::int64_t off = get64(note.data() + at);
-            const char* old_bytes = note.data() + at + 8;
-            const char* new_bytes = old_bytes + len;
-            if (off < 0 || !pread_all(fd_, now.data(), now.size(), off)) continue;
-            if (std::memcmp(now.data(), old_bytes, now.size()) == 0 ||
-                std::memcmp(now.data(), new_bytes, now.size()) == 0)
-                continue;
-            if (!pwrite_all(fd_, old_bytes, now.size(), off)) ok = false;
-            restored = true;
-        }
-    }
+    struct FdStore : RecordStore {
+        int fd;
+        explicit FdStore(int f) : fd(f) {}
+        bool read(std::int64_t at, char* out, std::size_t n) override { return pread_all(fd, out, n, at); }
+        bool write(std::int64_t at, const char* bytes, std::size_t n) override { return pwrite_all(fd, bytes, n, at); }
+    } store(fd_);
+    const UndoResult r = apply_undo_note(note.data(), note.size(), store);
+    bool ok = r.ok;
+    const bool restored = r.restored;
     if (restored && ::fsync(fd_) != 0) ok = false;
     if (!ok) return file_error_from_errno(errno);
     ::unlink(note_name);

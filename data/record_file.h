@@ -80,6 +80,9 @@ public:
     // Writes what is buffered, syncs the file when anything was written, and closes it.
     // 0 or the first failure.
     int close();
+    // Closes the file without writing what is still buffered (a write that failed: the
+    // records not yet handed over are dropped, not written after the failure).
+    void abandon();
 
     // The note beside a record file that holds its records being overwritten.
     static QString undo_path(const QString& path);
@@ -108,6 +111,22 @@ private:
     std::int64_t rbuf_at_ = 0;   // byte offset of rbuf_[0]
 };
 
+// The mending an undo note asks for, over any storage of the file's bytes: for each noted
+// record that holds neither its old nor its new bytes, its old bytes are written back.
+// The note is outside input (a file beside the data file): a note that is not one, or an
+// entry cut short, asks for nothing.
+struct RecordStore {
+    virtual ~RecordStore() = default;
+    // n bytes at offset into out: false when the file does not hold them all.
+    virtual bool read(std::int64_t offset, char* out, std::size_t n) = 0;
+    virtual bool write(std::int64_t offset, const char* bytes, std::size_t n) = 0;
+};
+struct UndoResult {
+    bool restored = false;  // a record got its old bytes back
+    bool ok = true;         // every write asked for succeeded
+};
+UndoResult apply_undo_note(const char* note, std::size_t size, RecordStore& file);
+
 // Failure injection for tests: makes an open or a record write fail as if the operating
 // system had answered with an errno value. The plan is process-wide and counts down over
 // every record file; clear() ends it.
@@ -119,9 +138,15 @@ struct RecordFaults {
     // >= 0: the next hand-over of buffered records to the kernel stops after that many
     // bytes, as a write cut short by the program's death would (it then fails with EIO).
     std::int64_t flush_bytes_before_cut = -1;
+    // >= 0: that many steps of putting a set of new files in place (a directory made, a file
+    // or directory synced, a rename) succeed, then one fails with step_errno.
+    int steps_before_failure = -1;
+    int step_errno = 0;
 
     static RecordFaults& plan();
     void clear() { *this = RecordFaults(); }
+    // For the code that takes such a step: the errno it is to fail with, or 0.
+    static int step_fault();
 };
 
 }  // namespace o97

@@ -1,5 +1,7 @@
 #include "data/reporters.h"
 
+#include "data/record_file.h"
+
 namespace o97 {
 
 QString file_error_message(int code) {
@@ -16,6 +18,18 @@ QString file_error_message(int code) {
     case 76: return QStringLiteral("That path doesn't exist.");
     default: return QString();
     }
+}
+
+QString file_failure_text(const QString& path, int code) {
+    QString words = file_error_message(code);
+    if (words.isEmpty()) {
+        switch (code) {
+        case kErrRecordTooLong: words = QStringLiteral("A value is too long for its record."); break;
+        case kErrTextNotEncodable: words = QStringLiteral("A text holds a character the file cannot store."); break;
+        default: words = QStringLiteral("The system refused to read or write it."); break;
+        }
+    }
+    return path + QStringLiteral(": ") + words;
 }
 
 void report_file_error(MessageSeam& m, int code) {

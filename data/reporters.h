@@ -9,6 +9,11 @@ namespace o97 {
 // not know.
 QString file_error_message(int code);
 
+// A file failure in words for a command-line tool: the file-error message of code (the
+// reporter's own text), or for a number outside its table what went wrong; prefixed with
+// the file's path: "/season/odds.dat: The disk is full."
+QString file_failure_text(const QString& path, int code);
+
 // Shows the file-error message box for code: title "File Error", exclamation icon, OK
 // (68: Retry and Cancel). A code outside the table shows nothing. The caller ends its
 // operation whatever the answer.

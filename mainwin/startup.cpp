@@ -10,8 +10,8 @@
 
 namespace o97 {
 
-void startup_stage1(Season& s, Platform& p, const QString& dir, bool create_missing,
-                    const std::function<void()>& load_picture) {
+std::vector<DamagedFile> startup_stage1(Season& s, Platform& p, const QString& dir, bool create_missing,
+                                        const std::function<void()>& load_picture) {
     GaugeSeam& g = *p.gauge;
 
     // 1. Events, the loading flag, the program's directory and names.
@@ -35,7 +35,14 @@ void startup_stage1(Season& s, Platform& p, const QString& dir, bool create_miss
     for (int slot = 0; slot < kPlayerSlots; ++slot) g.adv_gauge(1);
 
     // 6-11. The eleven data files, with their own captions and advances.
-    load_data_files(s, g, create_missing);
+    std::vector<DamagedFile> damaged;
+    load_data_files(s, g, create_missing, &damaged);
+    // Nothing read in place of a damaged file passes in silence, and its bytes are kept
+    // before a save can write over them.
+    if (create_missing && !damaged.empty()) {
+        keep_damaged_copies(damaged, p.clock->today());
+        p.messages->ask(damaged_files_message(damaged), Buttons::OK, Icon::Exclamation, QStringLiteral("Damaged Files"));
+    }
 
     // 12. Identifiers into the win-percentage table and into team_fields.
     if (s.win_pct_by_week.size() != static_cast<size_t>(kTeams))
@@ -78,6 +85,7 @@ void startup_stage1(Season& s, Platform& p, const QString& dir, bool create_miss
     s.pool_columns = {0, 1, 2, 3};
     s.grid_row_height = 225;
     s.cur_screen = -1;
+    return damaged;
 }
 
 void startup_stage2_tables(Season& s) {

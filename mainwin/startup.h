@@ -3,12 +3,14 @@
 // and the current week, the working state. The main window's load (the second stage)
 // adds the display check, the screens' layout and the window itself.
 
+#include "data/data_files.h"
 #include "data/replay.h"
 #include "data/season.h"
 #include "platform/seams.h"
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace o97 {
 
@@ -17,8 +19,11 @@ namespace o97 {
 // (from p.clock) and cur_week/start_week, and the working state. Shows and advances the
 // gauge as the start-up does; leaves it shown (the caller hides it). load_picture, when
 // given, runs where the background picture is loaded (after the current week is known).
-void startup_stage1(Season& s, Platform& p, const QString& dir, bool create_missing = true,
-                    const std::function<void()>& load_picture = {});
+// Returns the damaged data files (DamagedFile). When the start may write (create_missing),
+// a copy of each damaged file that Save writes is kept beside it first
+// (keep_damaged_copies, dated today) and one message names them all (title "Damaged Files").
+std::vector<DamagedFile> startup_stage1(Season& s, Platform& p, const QString& dir, bool create_missing = true,
+                                        const std::function<void()>& load_picture = {});
 
 // The parts of stage 2 that touch no window: the week selector's first run, the locking
 // of past weeks, cur_screen -1, entering_picks and new_player cleared.

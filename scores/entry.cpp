@@ -1,5 +1,6 @@
 #include "scores/entry.h"
 
+#include "data/line_score.h"
 #include "data/tagged_value.h"
 
 #include <algorithm>
@@ -28,8 +29,6 @@ const QString kNoAlpha = QStringLiteral(
 
 constexpr int kLineSelect = 4;   // characters selected in a line box by a click or by Enter
 constexpr int kScoreSelect = 3;  // in a score box
-constexpr int kMaxScore = 75;
-constexpr double kMaxLine = 35;
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 // procedures that store what is typed into the season. The panel forwards its clicks and
 // keys here and shows the result; tests and the season tool type into it directly.
 
+#include "data/line_score.h"
 #include "data/screen_view.h"
 #include "data/season.h"
 #include "platform/seams.h"
@@ -26,7 +27,7 @@ struct BoxRef {
 enum class EntryFocus { None, Box, WeekSelector };
 
 // The longest line text a line box takes: what the odds file's record can hold.
-constexpr int kLineBoxMaxLength = 6;
+constexpr int kLineBoxMaxLength = kMaxLineText;
 
 class ScoresEntry {
 public:

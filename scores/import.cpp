@@ -1,6 +1,8 @@
 #include "scores/import.h"
 
 #include "data/data_files.h"
+#include "data/file_commit.h"
+#include "data/line_score.h"
 #include "data/reporters.h"
 #include "data/season_csv.h"
 #include "data/tagged_value.h"
@@ -11,6 +13,7 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QStringList>
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -33,51 +36,13 @@ bool refuse(QString* error, int line_no, const QString& why) {
     return false;
 }
 
-bool parse_score(const QString& f, int line_no, const char* side, QString* error) {
-    if (f.isEmpty()) return true;
-    bool ok = false;
-    const int v = f.toInt(&ok);
-    if (!ok || v < 0 || v > 75)
-        return refuse(error, line_no, QStringLiteral("%1 score \"%2\" is not a score from 0 to 75").arg(side, f));
-    return true;
-}
-
-// The line field as the pool master types it.
-bool parse_line(const QString& f, GameEntry& g, QString* error) {
-    if (f.isEmpty()) return true;
-    const QString lower = f.toLower();
-    if (lower == QLatin1String("off") || lower == QLatin1String("even")) {
-        g.line_text = lower;
-        return true;
-    }
-    const auto v = parse_number_text(f);
-    if (!v)
-        return refuse(error, g.line_no, QStringLiteral("line \"%1\" is not a number, even or off").arg(f));
-    if (*v == 0) {
-        g.line_text = QStringLiteral("even");
-        return true;
-    }
-    QString typed = f;
-    if (typed.startsWith(QLatin1Char('-')) || typed.startsWith(QLatin1Char('+'))) typed.remove(0, 1);
-    const double n = std::abs(*v);
-    if (!(n > 0 && n < 35))
-        return refuse(error, g.line_no,
-                      QStringLiteral("line \"%1\" is outside the screen's range (more than 0 and less than 35 "
-                                     "points, even or off)")
-                          .arg(f));
-    if (typed.size() > kLineBoxMaxLength)
-        return refuse(error, g.line_no,
-                      QStringLiteral("line \"%1\" is longer than %2 characters").arg(f).arg(kLineBoxMaxLength));
-    g.line_text = typed;
-    g.line_for_home = *v > 0;
-    return true;
-}
-
 std::optional<std::vector<GameEntry>> read_games(const Season& s, const QString& csv_text, std::optional<int> week,
                                                  QString* error) {
     std::vector<GamesCsvRecord> records;
     if (!read_games_csv(csv_text, &records, error)) return std::nullopt;
     std::vector<GameEntry> games;
+    // The line each game (by its home team and week) was given on.
+    std::map<std::pair<int, int>, int> given;
     for (const GamesCsvRecord& r : records) {
         if (week && r.week != *week) continue;
         const QStringList& f = r.fields;
@@ -94,11 +59,45 @@ std::optional<std::vector<GameEntry>> read_games(const Season& s, const QString&
         }
         g.home = *home;
         g.visitor = *visitor;
-        if (!parse_score(f[5], g.line_no, "home", error) || !parse_score(f[6], g.line_no, "visitor", error) ||
-            !parse_line(f[7], g, error))
+        if (const auto twice = given.find({g.home, g.week}); twice != given.end()) {
+            refuse(error, g.line_no,
+                   QStringLiteral("the game %1 at %2 in week %3 is given twice (lines %4 and %5)")
+                       .arg(f[4], f[3])
+                       .arg(g.week)
+                       .arg(twice->second)
+                       .arg(g.line_no));
             return std::nullopt;
-        g.home_score = f[5];
-        g.visitor_score = f[6];
+        }
+        given[{g.home, g.week}] = g.line_no;
+        // The schedule's date of the game: its week's Tuesday and the game's day.
+        const QDate on = game_date(g.week, s.days(g.home, g.week));
+        if (r.date != on) {
+            refuse(error, g.line_no,
+                   QStringLiteral("date %1 is not the date of %2 at %3 in week %4 (%5)")
+                       .arg(f[1], f[4], f[3])
+                       .arg(g.week)
+                       .arg(on.isValid() ? on.toString(QStringLiteral("yyyy-MM-dd")) : QStringLiteral("no date")));
+            return std::nullopt;
+        }
+        QString why;
+        std::optional<int> home_score, visitor_score;
+        const auto line = read_line_field(f[7], &why);
+        if (!read_score_field(f[5], "home", &home_score, &why) ||
+            !read_score_field(f[6], "visitor", &visitor_score, &why) || !line) {
+            refuse(error, g.line_no, why);
+            return std::nullopt;
+        }
+        switch (line->kind) {
+        case LineField::Kind::None: break;
+        case LineField::Kind::Off: g.line_text = QStringLiteral("off"); break;
+        case LineField::Kind::Even: g.line_text = QStringLiteral("even"); break;
+        case LineField::Kind::Points:
+            g.line_text = line->typed;
+            g.line_for_home = line->home_favoured;
+            break;
+        }
+        if (home_score) g.home_score = QString::number(*home_score);
+        if (visitor_score) g.visitor_score = QString::number(*visitor_score);
         games.push_back(g);
     }
     return games;
@@ -154,55 +153,52 @@ std::optional<int> update_season_from_csv(Season& s, const QString& csv_text, st
     return static_cast<int>(games->size());
 }
 
-int update_season_dir(const QString& csv_path, const QString& dir, std::optional<int> week, QString* error) {
+int update_season_dir(const QString& csv_path, const QString& dir, std::optional<int> week, QString* error,
+                      QStringList* warnings) {
     auto fail = [error](const QString& why) {
         if (error) *error = why;
         return 1;
     };
-    QFile f(csv_path);
-    if (!f.open(QIODevice::ReadOnly)) return fail(csv_path + QStringLiteral(": ") + f.errorString());
-    const QString csv_text = QString::fromUtf8(f.readAll());
+    QString csv_text;
+    if (!read_csv_file(csv_path, &csv_text, error)) return 1;
 
     const QString path = QDir(dir).absolutePath();
     if (!QFileInfo(path).isDir()) return fail(QStringLiteral("'%1' is not a directory").arg(dir));
+    // An import killed among its renames is finished first: the season as it stands is read.
+    finish_replace(path);
+    if (!holds_season(path))
+        return fail(QStringLiteral("%1 holds no season (none of its eleven data files); give a season's directory")
+                        .arg(path));
     Season s;
     s.app_path = path;
     GaugeSeam gauge;
+    std::vector<DamagedFile> damaged;
     try {
         // Missing files are not created: a refused import leaves the directory as it was.
-        load_data_files(s, gauge, /*create_missing=*/false);
+        load_data_files(s, gauge, /*create_missing=*/false, &damaged);
     } catch (const DataError& e) {
         return fail(QStringLiteral("%1: data error %2 while reading the season").arg(path).arg(e.code));
     }
+    const std::vector<DataFile> kGridFiles = {DataFile::Scores, DataFile::Odds, DataFile::Diffs};
+    if (warnings) *warnings = damaged_file_lines(damaged);
+    for (const DamagedFile& d : damaged)
+        if (std::find(kGridFiles.begin(), kGridFiles.end(), d.file) != kGridFiles.end())
+            return fail(d.path + QStringLiteral(" is damaged; the import does not write over it (") + d.what +
+                        QStringLiteral(")"));
     QString why;
     if (!update_season_from_csv(s, csv_text, week, &why)) return fail(csv_path + QStringLiteral(": ") + why);
 
-    // The three grid files, as Save writes them.
-    const DataFile kGridFiles[] = {DataFile::Scores, DataFile::Odds, DataFile::Diffs};
-    std::map<DataFile, RecordFile> files;
-    auto file_failed = [&](DataFile which, int code) {
-        const QString msg = file_error_message(code);
-        return fail(QStringLiteral("%1: %2 (file error %3)")
-                        .arg(data_file_path(path, which), msg.isEmpty() ? QStringLiteral("cannot be written") : msg)
-                        .arg(code));
-    };
-    for (DataFile d : kGridFiles)
-        if (const int e = files[d].open(data_file_path(path, d), record_length(d), RecordFile::Mode::ReadWrite))
-            return file_failed(d, e);
-    for (int t = 1; t <= kTeams; ++t)
-        if (const int e = write_grid_team(s, t, files[DataFile::Scores], files[DataFile::Odds], files[DataFile::Diffs])) {
-            // Which file failed is not told by the writer: name the three.
-            for (DataFile d : kGridFiles) files[d].close();
-            if (error)
-                *error = QStringLiteral("%1: writing scores.dat, odds.dat and diffs.dat failed: %2 (file error %3)")
-                             .arg(path, file_error_message(e).isEmpty() ? QStringLiteral("cannot be written")
-                                                                         : file_error_message(e))
-                             .arg(e);
-            return 1;
-        }
-    for (DataFile d : kGridFiles)
-        if (const int e = files[d].close()) return file_failed(d, e);
-    return 0;
+    // The three grid files, as Save writes them, in place of the old ones all at once.
+    return replace_data_files(
+        path, kGridFiles,
+        [&s](std::map<DataFile, RecordFile>& files, DataFile* failed) {
+            for (int t = 1; t <= kTeams; ++t)
+                if (const int e = write_grid_team(s, t, files[DataFile::Scores], files[DataFile::Odds],
+                                                  files[DataFile::Diffs], failed))
+                    return e;
+            return 0;
+        },
+        error);
 }
 
 }  // namespace o97

@@ -5,6 +5,7 @@
 #include "data/season.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace o97 {
@@ -20,10 +21,16 @@ namespace o97 {
 std::optional<int> update_season_from_csv(Season& s, const QString& csv_text, std::optional<int> week,
                                           QString* error);
 
-// The season tool's update run: loads the season in dir, imports csv_path into it and
-// writes scores.dat, odds.dat and diffs.dat back through the record files. Nothing is
-// written when the CSV is refused; a file failure names the file and its message. 0 on
-// success, 1 on a failure (error set).
-int update_season_dir(const QString& csv_path, const QString& dir, std::optional<int> week, QString* error);
+// The season tool's update run, all or nothing: loads the season in dir, imports the games
+// list at csv_path into it (read_csv_file: a regular file of at most 1 MiB) and writes
+// scores.dat, odds.dat and diffs.dat anew beside the old ones, putting them in place only
+// when all three are written and synced (data/file_commit.h). On any refusal or failure
+// the directory is as it was. Refused before anything is written: a directory that holds no
+// season, and a season whose scores.dat, odds.dat or diffs.dat is damaged. warnings, when
+// given, receives a line for each damaged file of the season (damaged_file_lines). A
+// failure names the file and says what went wrong in words. 0 on success, 1 on a failure
+// (error set).
+int update_season_dir(const QString& csv_path, const QString& dir, std::optional<int> week, QString* error,
+                      QStringList* warnings = nullptr);
 
 }  // namespace o97

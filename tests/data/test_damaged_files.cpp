@@ -1,13 +1,17 @@
+#include "common/tools.h"
 #include "data/data_files.h"
 #include "data/record_codec.h"
 #include "data_fixture.h"
+#include "mainwin/startup.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <random>
+#include <unistd.h>
 
 using namespace o97;
 using namespace o97test;
@@ -204,4 +208,128 @@ TEST(DamagedFiles, RandomBytesNeverBreakTheLoad) {
         ASSERT_EQ(back.users, s.users);
         ASSERT_EQ(back.pool, s.pool);
     }
+}
+
+// Each file damaged in its own way: the start-up says so in one message naming the file,
+// the report tool warns on standard error, and a Save keeps the damaged bytes in a dated
+// copy before it writes over them.
+TEST(DamagedFiles, SaidOutLoudAndKeptBeforeASave) {
+    struct Case {
+        const char* name;
+        DataFile file;
+        std::function<void(const QString& path)> damage;
+        const char* what;
+    };
+    std::mt19937 gen(20);
+    const Case cases[] = {
+        {"odds.dat truncated", DataFile::Odds,
+         [](const QString& p) { write_bytes(p, file_bytes(p).left(15)); }, "ends inside record 2 (15 bytes): records 2 to 510"},
+        {"scores.dat cut at a record", DataFile::Scores,
+         [](const QString& p) { write_bytes(p, file_bytes(p).left(200)); }, "holds only 100 of its 510 records: records 101 to 510 were read as their defaults"},
+        {"picks.dat random", DataFile::Picks,
+         [&gen](const QString& p) { write_bytes(p, random_bytes(gen, 1000)); }, "ends inside record 334 (1000 bytes)"},
+        {"picks.dat with a byte more", DataFile::Picks,
+         [](const QString& p) { write_bytes(p, file_bytes(p) + "x"); },
+         "ends inside record 400 (1198 bytes): the 1 bytes of the cut record 400 were not read"},
+        {"pool.dat empty", DataFile::Pool, [](const QString& p) { write_bytes(p, {}); }, "is empty: every record was read as its default"},
+        {"user.dat a directory", DataFile::User,
+         [](const QString& p) { QFile::remove(p); QDir().mkdir(p); }, "is a directory, not a file"},
+        {"diffs.dat a link loop", DataFile::Diffs,
+         [](const QString& p) { QFile::remove(p); ASSERT_EQ(::symlink(qPrintable(p), qPrintable(p)), 0); }, "is a loop of symbolic links"},
+        {"teams.dat with a record that does not decode", DataFile::Teams,
+         [](const QString& p) { QByteArray b = file_bytes(p); b[36] = 9; write_bytes(p, b); },
+         "holds a record that does not decode (record 3): that record was read as its default"},
+        {"pool.dat too long", DataFile::Pool,
+         [](const QString& p) { write_bytes(p, file_bytes(p) + QByteArray(100, 0)); }, "is longer than its records allow (5500 bytes; at most 108 records of 50): what lies after record 108 was not read"},
+        {"matchups.dat missing", DataFile::Matchups, [](const QString& p) { QFile::remove(p); }, "is missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_NO_FATAL_FAILURE(copy_bundled(dir.path()));
+        const QString path = data_file_path(dir.path(), c.file);
+        ASSERT_NO_FATAL_FAILURE(c.damage(path));
+        const bool regular = QFileInfo(path).isFile() && !QFileInfo(path).isSymLink() && QFileInfo(path).size() > 0;
+        const QByteArray damaged_bytes = regular ? file_bytes(path) : QByteArray();
+
+        // The report tool only reads; it warns.
+        const auto run = testing_support::run_program(testing_support::report_tool(), {"--today", "1998-01-15", dir.path(), "18:standings"});
+        EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.err.startsWith("oddsmith97-report: warning: " + path + " " + c.what)) << run.err.toStdString();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+
+        // The window program's start: one message naming the file, through the message seam.
+        HeadlessPlatform hp;
+        Platform p = hp.platform();
+        Season s;
+        const auto damaged = startup_stage1(s, p, dir.path());
+        ASSERT_EQ(damaged.size(), 1u);
+        ASSERT_EQ(hp.messages.shown.size(), 1u);
+        const auto& m = hp.messages.shown[0];
+        EXPECT_EQ(m.title, "Damaged Files");
+        EXPECT_EQ(m.icon, Icon::Exclamation);
+        EXPECT_EQ(m.buttons, Buttons::OK);
+        EXPECT_TRUE(m.text.contains(path + " " + c.what)) << m.text.toStdString();
+        const bool saved_file = std::find(kChangedDataFiles.begin(), kChangedDataFiles.end(), c.file) != kChangedDataFiles.end();
+        const QString copy = path + ".damaged-19971028";
+        if (regular && saved_file) EXPECT_TRUE(m.text.contains("Its bytes are kept in " + copy)) << m.text.toStdString();
+
+        // A Save after it: what was there survives beside the file.
+        hp.messages.shown.clear();
+        save_data_files(s, p);
+        if (regular && saved_file) {
+            EXPECT_EQ(file_bytes(copy), damaged_bytes);
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(copy));
+        }
+        // The next start does not copy again (the copy of the same bytes is there, or the file is mended).
+        HeadlessPlatform again;
+        Platform p2 = again.platform();
+        Season s2;
+        startup_stage1(s2, p2, dir.path());
+        EXPECT_FALSE(QFileInfo::exists(copy + "-2"));
+    }
+}
+
+// A sound season, and a directory with no season at all (being seeded), load in silence.
+TEST(DamagedFiles, SoundAndNewDirectoriesAreSilent) {
+    QTemporaryDir sound, fresh;
+    ASSERT_NO_FATAL_FAILURE(copy_bundled(sound.path()));
+    for (const QString& d : {sound.path(), fresh.path()}) {
+        HeadlessPlatform hp;
+        Platform p = hp.platform();
+        Season s;
+        EXPECT_TRUE(startup_stage1(s, p, d).empty());
+        EXPECT_TRUE(hp.messages.shown.empty());
+    }
+    // Run twice: the empty files the first start created still read as a new directory.
+    HeadlessPlatform hp;
+    Platform p = hp.platform();
+    Season s;
+    EXPECT_TRUE(startup_stage1(s, p, fresh.path()).empty());
+}
+
+// --update warns of any damaged file and refuses to write over a damaged grid file.
+TEST(DamagedFiles, UpdateWarnsAndRefusesToWriteOverDamage) {
+    QTemporaryDir dir;
+    ASSERT_NO_FATAL_FAILURE(copy_bundled(dir.path()));
+    const QString csv = dir.filePath("w.csv");
+    write_bytes(csv, "week,date,day,home,visitor,home_score,visitor_score,home_line\n"
+                     "5,1997-09-28,sun,Atlanta,Denver,21,29,-11\n");
+    const QString tool = testing_support::build_dir() + "/tools/season/oddsmith97-season";
+    const QString pool = data_file_path(dir.path(), DataFile::Pool);
+    write_bytes(pool, file_bytes(pool).left(70));
+    auto r = testing_support::run_program(tool, {"--update", csv, dir.path()});
+    EXPECT_EQ(r.exit_code, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.startsWith("oddsmith97-season: warning: " + pool + " ends inside record 2 (70 bytes)")) << r.err.toStdString();
+
+    const QString odds = data_file_path(dir.path(), DataFile::Odds);
+    write_bytes(odds, file_bytes(odds).left(1000));
+    const QByteArray scores = file_bytes(dir.path(), DataFile::Scores);
+    r = testing_support::run_program(tool, {"--update", csv, dir.path()});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_TRUE(r.err.contains("oddsmith97-season: " + odds + " is damaged; the import does not write over it"))
+        << r.err.toStdString();
+    EXPECT_EQ(file_bytes(dir.path(), DataFile::Odds).size(), 1000);
+    EXPECT_EQ(file_bytes(dir.path(), DataFile::Scores), scores);
 }

@@ -144,9 +144,22 @@ TEST(SeasonCsv, RejectsGamesItCannotStore) {
         {"18,1997-12-28,sun,Dallas,Denver,1,2,3", "week"},
         {"1,1997-08-31,sun,Dallas,Tennessee,1,2,3", "unknown team"},
         {"1,1997-08-31,sun,Dallas,Dallas,1,2,3", "itself"},
-        {"1,1997-08-31,sun,Dallas,Denver,1,2,3\n1,1997-08-31,sun,Miami,Denver,1,2,3", "already plays"},
+        {"1,1997-08-31,sun,Dallas,Denver,1,2,3\n1,1997-08-31,sun,Miami,Denver,1,2,3",
+         "line 3: Denver already plays in week 1 (line 2)"},
         {"1,1997-08-31,sun,Dallas,Denver,x,2,3", "home score"},
-        {"1,1997-08-31,sun,Dallas,Denver,1,2,pk", "not a number"},
+        {"1,1997-08-31,sun,Dallas,Denver,24852,2,3", "line 2: home score \"24852\" is not a score from 0 to 75"},
+        {"1,1997-08-31,sun,Dallas,Denver,1,76,3", "visitor score \"76\""},
+        {"1,1997-08-31,sun,Dallas,Denver,1,2,pk", "line 2: line \"pk\" is not a line"},
+        {"1,1997-08-31,sun,Dallas,Denver,1,2,1e1", "line \"1e1\" is not a line"},
+        {"1,1997-08-31,sun,Dallas,Denver,1,2,1e308", "line \"1e308\" is not a line"},
+        {"1,1997-08-31,sun,Dallas,Denver,1,2,99", "line \"99\" is outside the screen's range"},
+        {"1,1997-08-31,sun,Dallas,Denver,1,2,3½", "line \"3½\" is not a line"},
+        {"1,1997-08-32,sun,Dallas,Denver,1,2,3", "date \"1997-08-32\" is not a date"},
+        {"1,8/31/1997,sun,Dallas,Denver,1,2,3", "date \"8/31/1997\" is not a date"},
+        {"1,1997-08-31,sun,Dal\"las,Denver,1,2,3", "line 2: a quote inside a field"},
+        {"1,1997-08-31,sun,\"Dal\"las,Denver,1,2,3", "line 2: text after a quoted field's closing quote"},
+        {"1,1997-08-31,sun,\"Dallas,Denver,1,2,3", "line 2: a quoted field is never closed"},
+        {"", "line 1: the games list holds no game"},
         {"1,1997-08-31,sun,Dallas,Denver,1,2,-3.50000", "longer than 6"},
         {"1,1997-08-31,sunday,Dallas,Denver,1,2,3", "day"},
         {"1,1997-08-31,sun,Dallas,Denver,1,2", "8 fields"},
@@ -160,5 +173,44 @@ TEST(SeasonCsv, RejectsGamesItCannotStore) {
     Season s;
     QString err;
     EXPECT_FALSE(fill_season_from_csv_text(s, "week,home\n", &err));
+    EXPECT_FALSE(fill_season_from_csv_text(s, "week;date;day;home;visitor;home_score;visitor_score;home_line\n", &err));
+    EXPECT_TRUE(err.contains("separated by ';'")) << err.toStdString();
     EXPECT_FALSE(fill_season_from_csv(s, "/nonexistent/games.csv", &err));
+}
+
+// A spreadsheet's export: every field quoted, a byte-order mark, CRLF, doubled quotes and
+// commas inside quotes, "even" and "off" in any case; read as the plain list is.
+TEST(SeasonCsv, ReadsQuotedSpreadsheetExports) {
+    const QString plain = "week,date,day,home,visitor,home_score,visitor_score,home_line\n"
+                          "1,1997-08-31,sun,Dallas,Denver,21,7,+3\n"
+                          "1,1997-08-31,mon,Miami,Chicago,,,\n"
+                          "2,1997-09-07,sun,Miami,Denver,10,10,0\n";
+    const QString quoted = QString(QChar(0xFEFF)) +
+                           "\"week\",\"date\",\"day\",\"home\",\"visitor\",\"home_score\",\"visitor_score\",\"home_line\"\r\n"
+                           "\"1\",\"1997-08-31\",\"sun\",\"Dallas\",\"Denver\",\"21\",\"7\",\"+3\"\r\n"
+                           "\r\n"
+                           "1,\"1997-08-31\",\"mon\",Miami,\"Chicago\",\"\",,\"OFF\"\r\n"
+                           "\"2\",1997-09-07,sun,Miami,Denver,10,10,\"Even\"";
+    Season a, b;
+    QString err;
+    ASSERT_TRUE(fill_season_from_csv_text(a, plain, &err)) << err.toStdString();
+    ASSERT_TRUE(fill_season_from_csv_text(b, quoted, &err)) << err.toStdString();
+    for (int t = 1; t <= kTeams; ++t)
+        for (int w = 1; w <= kGameWeeks; ++w) {
+            EXPECT_EQ(a.odds(t, w), b.odds(t, w)) << t << "/" << w;
+            EXPECT_EQ(a.scores(t, w), b.scores(t, w)) << t << "/" << w;
+            EXPECT_EQ(a.days(t, w), b.days(t, w)) << t << "/" << w;
+        }
+    EXPECT_EQ(a.odds(8, 1), TaggedValue::text("3"));
+
+    // Quotes hold commas, line breaks and doubled quotes; the record keeps its first line's number.
+    std::vector<GamesCsvRecord> records;
+    ASSERT_TRUE(read_games_csv("week,date,day,home,visitor,home_score,visitor_score,home_line\n"
+                               "1,1997-08-31,\"s,\"\"u\n\"\"n\",a,b,,,\n"
+                               "2,1997-09-07,sun,c,d,,,\n",
+                               &records, &err))
+        << err.toStdString();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].fields[2], "s,\"u\n\"n");
+    EXPECT_EQ(records[1].line_no, 4);
 }

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
 
@@ -119,7 +120,7 @@ TEST(ScoresImport, RefusedCsvLeavesTheDirectoryAsItWas) {
     ASSERT_NO_FATAL_FAILURE(make_season_dir(dir.path(), games_1997({5})));
     const auto before = files_of(dir.path());
     // Week 5: Denver at Atlanta is a game of the week; Arizona plays nobody at home.
-    const QString good = "5,1997-09-28,sun,Atlanta,Denver,21,29,-11";
+    const QString good = "5,1997-09-28,sun,Cincinnati,NY Jets,14,31,4";
     struct Bad {
         const char* line;
         const char* error;
@@ -130,7 +131,16 @@ TEST(ScoresImport, RefusedCsvLeavesTheDirectoryAsItWas) {
         {"6,1997-10-05,sun,Atlanta,Denver,1,2,3", "line 3: the schedule has no game Denver at Atlanta in week 6"},
         {"5,1997-09-28,sun,Atlanta,Denver,21,29,35", "line 3: line \"35\" is outside the screen's range"},
         {"5,1997-09-28,sun,Atlanta,Denver,21,29,-35", "line 3: line \"-35\" is outside the screen's range"},
-        {"5,1997-09-28,sun,Atlanta,Denver,21,29,pk", "line 3: line \"pk\" is not a number, even or off"},
+        {"5,1997-09-28,sun,Atlanta,Denver,21,29,pk", "line 3: line \"pk\" is not a line"},
+        {"5,1997-09-28,sun,Atlanta,Denver,21,29,1e1", "line 3: line \"1e1\" is not a line"},
+        {"5,1997-09-28,sun,Atlanta,Denver,21,29,1e308", "line 3: line \"1e308\" is not a line"},
+        {"5,1997-09-28,sun,Atlanta,Denver,21,29,3½", "line 3: line \"3½\" is not a line"},
+        {"5,1997-09-28,sun,Atlanta,Denver,21,29,99", "line 3: line \"99\" is outside the screen's range"},
+        {"5,1997-09-28,sun,Cincinnati,NY Jets,14,31,4",
+         "line 3: the game NY Jets at Cincinnati in week 5 is given twice (lines 2 and 3)"},
+        {"5,1997-09-29,sun,Atlanta,Denver,21,29,3",
+         "line 3: date 1997-09-29 is not the date of Denver at Atlanta in week 5 (1997-09-28)"},
+        {"5,1997-02-30,sun,Atlanta,Denver,21,29,3", "line 3: date \"1997-02-30\" is not a date"},
         {"5,1997-09-28,sun,Atlanta,Denver,80,29,3", "line 3: home score \"80\" is not a score from 0 to 75"},
         {"5,1997-09-28,sun,Atlanta,Denver,21,-1,3", "line 3: visitor score \"-1\" is not a score from 0 to 75"},
         {"5,1997-09-28,sun,Atlanta,Denver,21,2.5,3", "line 3: visitor score \"2.5\" is not a score from 0 to 75"},
@@ -142,7 +152,7 @@ TEST(ScoresImport, RefusedCsvLeavesTheDirectoryAsItWas) {
         ASSERT_NO_FATAL_FAILURE(write_file(csv, kHeader + "\n" + good + "\n" + c.line + "\n"));
         QString error;
         EXPECT_EQ(update_season_dir(csv, dir.path(), std::nullopt, &error), 1);
-        EXPECT_TRUE(error.startsWith(csv + ": " + c.error)) << error.toStdString();
+        EXPECT_TRUE(error.startsWith(csv + ": " + c.error)) << error.toStdString() << "\n" << c.error;
         EXPECT_EQ(files_of(dir.path()), before);
     }
     // The tool says so on its error output and ends with 1.
@@ -164,7 +174,8 @@ TEST(ScoresImport, FileFailureIsReported) {
     QString error;
     EXPECT_EQ(update_season_dir(csv, dir.path(), 5, &error), 1);
     RecordFaults::plan().clear();
-    EXPECT_EQ(error, data_file_path(dir.path(), DataFile::Odds) + ": The disk is full. (file error 61)");
+    EXPECT_EQ(error, data_file_path(dir.path(), DataFile::Odds) + ": The disk is full.");
+    EXPECT_FALSE(QFileInfo::exists(data_file_path(dir.path(), DataFile::Scores) + ".new"));
 }
 
 TEST(ScoresImport, EmptyFieldsOffAndOneWeek) {

@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
     const auto r = o97::run_report(args);
+    for (const QString& w : r.warnings) std::fprintf(stderr, "oddsmith97-report: warning: %s\n", w.toLocal8Bit().constData());
     if (r.exit_code != 0) {
         std::fprintf(stderr, "oddsmith97-report: %s\n", r.error.toLocal8Bit().constData());
         return r.exit_code;

@@ -287,7 +287,8 @@ ReportResult run_report(const QStringList& args) {
     // A screen replaces itself by the data-error message; a cell of the wrong kind met by
     // the start-up or by the week selector's tables ends the run with an error instead.
     try {
-        startup_stage1(s, p, QDir(dir).absolutePath(), /*create_missing=*/false);
+        const auto damaged = startup_stage1(s, p, QDir(dir).absolutePath(), /*create_missing=*/false);
+        r.warnings = damaged_file_lines(damaged);
         p.gauge->close_gauge();
         if (replay_clock) {
             QStringList kept;

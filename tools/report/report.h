@@ -11,6 +11,7 @@ struct ReportResult {
     int exit_code = 0;
     QString out;    // what goes to standard output
     QString error;  // a one-line error (exit_code != 0)
+    QStringList warnings;  // a line for each damaged data file of DIR, for standard error
 };
 
 // args as after the program name: [--csv] [--today YYYY-MM-DD] DIR STEP...

@@ -6,6 +6,7 @@
 
 #include "data/bmp_rle8.h"
 #include "data/data_files.h"
+#include "data/file_commit.h"
 #include "data/replay.h"
 #include "data/season_csv.h"
 #include "scores/reveal.h"
@@ -44,7 +45,10 @@ int run_update(const CommandLine& cl, const QStringList& args, const QString& we
         week = n;
     }
     QString error;
-    if (update_season_dir(args[0], args[1], week, &error) != 0) return fail(error);
+    QStringList warnings;
+    const int r = update_season_dir(args[0], args[1], week, &error, &warnings);
+    for (const QString& w : warnings) std::fprintf(stderr, "oddsmith97-season: warning: %s\n", qPrintable(w));
+    if (r != 0) return fail(error);
     return 0;
 }
 
@@ -137,9 +141,9 @@ int run_replay_new(const CommandLine& cl, const QStringList& args) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     CommandLine cl(QStringLiteral("oddsmith97-season"),
-                   QStringLiteral("Writes the eleven data files of the season in CSV into DIR (which must hold none of\n"
-                                  "them yet), or the background picture texture.rle into FILE; imports lines and scores\n"
-                                  "(--update); starts, moves or ends the replay of the 1997 season as a live pool\n"
+                   QStringLiteral("Writes the eleven data files of the season in CSV as a new season DIR (a new or\n"
+                                  "empty directory), or the background picture texture.rle into FILE; imports lines and\n"
+                                  "scores (--update); starts, moves or ends the replay of the 1997 season as a live pool\n"
                                   "(--replay WEEK|off DIR, --replay-new DIR)."));
     const QCommandLineOption texture(QStringLiteral("texture"), QStringLiteral("Writes the background picture into FILE."),
                                      QStringLiteral("FILE"));
@@ -191,16 +195,10 @@ int main(int argc, char** argv) {
     }
     if (args.size() != 2) return cl.error(QStringLiteral("give CSV and DIR, or --texture FILE (see --help)")).print();
 
-    const QString csv = args[0];
-    Season s;
     QString error;
-    if (!fill_season_from_csv(s, csv, &error)) return fail(error);
-    const QString dir = make_directory_argument(args[1], &error);
-    if (dir.isEmpty()) return fail(error);
-    // Writing over a season would keep the tails of longer old files and lose its pool.
-    for (DataFile f : kAllDataFiles)
-        if (QFileInfo::exists(data_file_path(dir, f)))
-            return fail(data_file_path(dir, f) + " already exists; give an empty directory");
-    if (write_all_data_files(s, dir, &error) != 0) return fail(error);
+    // Writing over a season would keep the tails of longer old files and lose its pool: the
+    // season goes into a new or empty directory only, all or nothing.
+    if (const auto refused = cl.refuse_option_like(args[1])) return refused->print();
+    if (build_season_dir(args[0], args[1], &error) != 0) return fail(error);
     return 0;
 }

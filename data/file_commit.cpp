@@ -1,0 +1,226 @@
+#include "data/file_commit.h"
+
+#include "data/record_file.h"
+#include "data/reporters.h"
+#include "data/season_csv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace o97 {
+
+namespace {
+
+const char kNoteMagic[] = "oddsmith97 commit\n";
+
+QByteArray sys(const QString& path) { return QFile::encodeName(path); }
+
+QString new_path(const QString& path) { return path + QStringLiteral(".new"); }
+
+// One step of putting files in place: 0 or the errno it failed with.
+int sync_path(const QString& path) {
+    if (const int e = RecordFaults::step_fault()) return e;
+    int fd;
+    do fd = ::open(sys(path).constData(), O_RDONLY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) return errno;
+    const int r = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return r;
+}
+
+int rename_path(const QString& from, const QString& to) {
+    if (const int e = RecordFaults::step_fault()) return e;
+    return ::rename(sys(from).constData(), sys(to).constData()) == 0 ? 0 : errno;
+}
+
+int write_whole(const QString& path, const QByteArray& bytes) {
+    if (const int e = RecordFaults::step_fault()) return e;
+    int fd;
+    do fd = ::open(sys(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) return errno;
+    const char* p = bytes.constData();
+    qsizetype left = bytes.size();
+    int err = 0;
+    while (left > 0) {
+        const ssize_t w = ::write(fd, p, static_cast<size_t>(left));
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) {
+            err = w < 0 ? errno : ENOSPC;
+            break;
+        }
+        p += w;
+        left -= w;
+    }
+    if (!err && ::fsync(fd) != 0) err = errno;
+    if (::close(fd) != 0 && !err && errno != EINTR) err = errno;
+    return err;
+}
+
+int fail(QString* error, const QString& text) {
+    if (error) *error = text;
+    return 1;
+}
+
+QString words(const QString& path, int err) { return file_failure_text(path, file_error_from_errno(err)); }
+
+// The directory's permissions for a new season: as the process would make a directory.
+mode_t new_dir_mode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0777 & ~mask;
+}
+
+}  // namespace
+
+QString commit_note_path(const QString& dir) { return dir + QDir::separator() + QStringLiteral("data-files.commit"); }
+
+int write_new_season_dir(const Season& s, const QString& dir_arg, QString* error) {
+    const QString dir = QDir(dir_arg).absolutePath();
+    const QFileInfo info(dir);
+    QString target = dir;
+    mode_t mode = new_dir_mode();
+    if (info.exists() || info.isSymLink()) {
+        if (!info.isDir()) return fail(error, QStringLiteral("%1 is not a directory").arg(dir));
+        // The files go where a link to a directory points.
+        target = info.canonicalFilePath();
+        const QStringList entries =
+            QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        if (!entries.isEmpty()) {
+            for (DataFile f : kAllDataFiles)
+                if (entries.contains(QLatin1String(data_file_name(f))))
+                    return fail(error, data_file_path(dir, f) + QStringLiteral(" already exists; give a new or empty directory"));
+            return fail(error, QStringLiteral("%1 is not empty (it holds %2); give a new or empty directory")
+                                   .arg(dir, entries.first()));
+        }
+        struct stat st {};
+        if (::stat(sys(target).constData(), &st) == 0) mode = st.st_mode & 07777;
+    }
+    const QFileInfo place(target);
+    const QString parent = place.absolutePath();
+    if (!QFileInfo(parent).isDir())
+        return fail(error, QStringLiteral("cannot create the directory %1: %2 does not exist").arg(dir, parent));
+
+    // The new season beside its place, under a name no reader looks at.
+    QByteArray tmpl = sys(parent + QStringLiteral("/.") + place.fileName() + QStringLiteral(".new-XXXXXX"));
+    if (const int e = RecordFaults::step_fault()) return fail(error, words(dir, e));
+    if (!::mkdtemp(tmpl.data())) return fail(error, words(dir, errno));
+    const QString work = QFile::decodeName(tmpl);
+    auto give_up = [&](const QString& text) {
+        QDir(work).removeRecursively();
+        return fail(error, text);
+    };
+    if (::chmod(tmpl.constData(), mode) != 0) return give_up(words(dir, errno));
+    DataFile failed = DataFile::Teams;
+    if (const int e = write_all_data_files(s, work, nullptr, &failed))
+        return give_up(file_failure_text(data_file_path(dir, failed), e));
+    if (const int e = sync_path(work)) return give_up(words(dir, e));
+    // An empty directory in the place is replaced in the same step.
+    if (const int e = rename_path(work, target)) {
+        if (e == ENOTEMPTY || e == EEXIST)
+            return give_up(QStringLiteral("%1 is no longer empty; give a new or empty directory").arg(dir));
+        return give_up(words(dir, e));
+    }
+    // The rename is on disk once the parent directory is; a failure now changes nothing more.
+    sync_path(parent);
+    return 0;
+}
+
+int build_season_dir(const QString& csv_path, const QString& dir, QString* error) {
+    Season s;
+    if (!fill_season_from_csv(s, csv_path, error)) return 1;
+    return write_new_season_dir(s, dir, error);
+}
+
+void finish_replace(const QString& dir) {
+    const QString note = commit_note_path(dir);
+    QFile f(note);
+    if (::access(sys(note).constData(), F_OK) == 0 && f.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = f.read(4096);
+        f.close();
+        // A note cut short was never synced: its renames never began, and it is no note.
+        if (bytes.startsWith(kNoteMagic) && bytes.endsWith("end\n")) {
+            for (const QByteArray& name : bytes.mid(sizeof kNoteMagic - 1).split('\n'))
+                for (DataFile d : kAllDataFiles)
+                    if (name == data_file_name(d) && QFileInfo::exists(new_path(data_file_path(dir, d))))
+                        if (rename_path(new_path(data_file_path(dir, d)), data_file_path(dir, d)) != 0) return;
+            sync_path(dir);
+        }
+        if (::unlink(sys(note).constData()) != 0) return;
+        sync_path(dir);
+    }
+    // New files that no note names were never put in place.
+    for (DataFile d : kAllDataFiles) ::unlink(sys(new_path(data_file_path(dir, d))).constData());
+}
+
+int replace_data_files(const QString& dir, const std::vector<DataFile>& which, const WriteFiles& write,
+                       QString* error) {
+    for (DataFile d : which) {
+        const QString path = data_file_path(dir, d);
+        const QFileInfo info(path);
+        if (info.isSymLink())
+            return fail(error, QStringLiteral("%1 is a symbolic link; only a regular file is written over").arg(path));
+        if (info.exists() && !info.isFile()) return fail(error, QStringLiteral("%1 is not a regular file").arg(path));
+        if (QFileInfo::exists(RecordFile::undo_path(path)))
+            return fail(error, QStringLiteral("%1: a save of it was cut short and is not mended yet; start the program "
+                                              "on this season once, then try again")
+                                   .arg(path));
+    }
+    std::map<DataFile, RecordFile> files;
+    auto give_up = [&](const QString& text) {
+        for (auto& [d, f] : files) f.abandon();
+        for (DataFile d : which) ::unlink(sys(new_path(data_file_path(dir, d))).constData());
+        return fail(error, text);
+    };
+    for (DataFile d : which) {
+        const QString path = data_file_path(dir, d);
+        ::unlink(sys(new_path(path)).constData());  // one left by a run that never reached its note
+        if (const int e = files[d].open(new_path(path), record_length(d), RecordFile::Mode::ReadWrite))
+            return give_up(file_failure_text(path, e));
+    }
+    DataFile failed = which.front();
+    if (const int e = write(files, &failed)) return give_up(file_failure_text(data_file_path(dir, failed), e));
+    for (DataFile d : which) {
+        const QString path = data_file_path(dir, d);
+        if (const int e = files[d].close()) return give_up(file_failure_text(path, e));
+        // The new file takes the old one's permissions.
+        struct stat st {};
+        if (::stat(sys(path).constData(), &st) == 0) ::chmod(sys(new_path(path)).constData(), st.st_mode & 07777);
+    }
+    if (const int e = sync_path(dir)) return give_up(words(dir, e));
+
+    // The commit point: once the note is on disk, the renames are finished, if not by this run
+    // then by the next one.
+    QByteArray note(kNoteMagic);
+    for (DataFile d : which) note += QByteArray(data_file_name(d)) + '\n';
+    note += "end\n";
+    const QString note_path = commit_note_path(dir);
+    if (const int e = write_whole(note_path, note)) {
+        ::unlink(sys(note_path).constData());
+        return give_up(words(note_path, e));
+    }
+    if (const int e = sync_path(dir)) {
+        ::unlink(sys(note_path).constData());
+        return give_up(words(dir, e));
+    }
+    for (DataFile d : which) {
+        const QString path = data_file_path(dir, d);
+        if (const int e = rename_path(new_path(path), path))
+            return fail(error, words(path, e) +
+                                   QStringLiteral(" The new files are kept beside the old ones and are put in place "
+                                                  "by the next start of the program or the next import."));
+    }
+    sync_path(dir);
+    ::unlink(sys(note_path).constData());
+    sync_path(dir);
+    return 0;
+}
+
+}  // namespace o97
