@@ -23,8 +23,10 @@ function(o97_resource_library target name prefix)
   set(qrc_cpp ${CMAKE_CURRENT_BINARY_DIR}/qrc_${name}.cpp)
   add_custom_command(
     OUTPUT ${qrc_cpp}
-    COMMAND Qt6::rcc --name ${name} --output ${qrc_cpp} ${qrc}
-    DEPENDS ${qrc} ${A_FILES} ${A_MORE_FILES}
+    # rcc records each file's time: the build's source date, not when the file was made.
+    COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${O97_SOURCE_DATE_EPOCH}
+            $<TARGET_FILE:Qt6::rcc> --name ${name} --output ${qrc_cpp} ${qrc}
+    DEPENDS ${qrc} ${A_FILES} ${A_MORE_FILES} ${O97_SOURCE_DATE_STAMP}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     VERBATIM)
   add_library(${target} STATIC ${A_SOURCES} ${qrc_cpp})
