@@ -4,17 +4,18 @@
 # the strong stack protector, fortified libc calls, format-string checks, a GOT that is
 # read-only once the program has started (relro and immediate binding), position-independent
 # programs, and where the compiler has them stack-clash protection and the x86 branch
-# protection of newer Debian releases. Not in the sanitizer and fuzzer builds, whose checks fortified calls would get
-# past; fortified calls also need an optimised build, so a Debug build has the rest only.
-# O97_HARDENED tells whether this build has them all (the package test reviews its package).
+# protection of newer Debian releases. Not in the sanitizer and fuzzer builds, whose checks
+# fortified calls would get past; fortified calls also need an optimised build, so a Debug
+# build has the rest only. O97_HARDENED tells whether this build has them all (the package
+# test then reviews its package).
 #
 # Reproducibility: one commit gives byte-identical programs and packages wherever, whenever
 # and under whichever umask it is built. The source and build trees' paths are written
-# relative to the tree (-ffile-prefix-map), installed directories are 755 whatever the
-# umask, and every file time a build records (the embedded
-# resources, the package's files) is O97_SOURCE_DATE_EPOCH: $SOURCE_DATE_EPOCH when it is
-# set, else the time of the last commit, else (a tree without git) the date of the latest
-# changelog entry.
+# relative to the tree (-ffile-prefix-map), the package's files and directories have
+# Debian's modes whatever the umask (dist/package.cmake), and every file time a build
+# records (the embedded resources, the package's files) is O97_SOURCE_DATE_EPOCH:
+# $SOURCE_DATE_EPOCH when it is set, else the time of the last commit, else (a tree without
+# git) the date of the latest changelog entry.
 if(NOT O97_SANITIZE AND NOT O97_FUZZ)
   add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security -Wdate-time)
   include(CheckCXXCompilerFlag)
@@ -85,6 +86,3 @@ endif()
 # Rebuilds what records the time when it changes.
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/source_date_epoch.txt CONTENT "${O97_SOURCE_DATE_EPOCH}\n")
 set(O97_SOURCE_DATE_STAMP ${CMAKE_BINARY_DIR}/source_date_epoch.txt)
-
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

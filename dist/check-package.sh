@@ -14,10 +14,10 @@ fail() { echo "package: $*" >&2; exit 1; }
 build_id() { readelf -n "$1" | sed -n 's/.*Build ID: \([0-9a-f]*\)/\1/p'; }
 
 cd "$build"
-rm -f oddsmith97_*.deb oddsmith97-dbgsym_*.ddeb
+rm -f oddsmith97_*.deb oddsmith97-dbgsym_*.deb
 cpack -G DEB >cpack.log 2>&1 || { cat cpack.log; fail "cpack failed"; }
 deb=$(ls oddsmith97_3.0_*.deb)
-ddeb=$(ls oddsmith97-dbgsym_3.0_*.ddeb) || fail "cpack wrote no debug-symbol package"
+dbgsym=$(ls oddsmith97-dbgsym_3.0_*.deb) || fail "cpack wrote no debug-symbol package"
 
 list=$(dpkg-deb -c "$deb" | awk '{print $6}')
 need=(./usr/bin/oddsmith97 ./usr/bin/oddsmith97-report ./usr/bin/oddsmith97-season ./usr/bin/oddsmith97-makepool
@@ -71,19 +71,19 @@ done
 
 # The debug-symbol package holds the debugging information of every program, found by its
 # build ID as gdb looks for it.
-dlist=$(dpkg-deb -c "$ddeb" | awk '{print $6}')
+dlist=$(dpkg-deb -c "$dbgsym" | awk '{print $6}')
 for p in "${programs[@]}"; do
   bid=$(build_id "$root/usr/bin/$p")
   [ -n "$bid" ] || fail "$p has no build ID"
-  grep -qxF "./usr/lib/debug/.build-id/${bid:0:2}/${bid:2}.debug" <<<"$dlist" || fail "$ddeb lacks the symbols of $p"
+  grep -qxF "./usr/lib/debug/.build-id/${bid:0:2}/${bid:2}.debug" <<<"$dlist" || fail "$dbgsym lacks the symbols of $p"
 done
 
 if [ "$review" = --review ]; then
   command -v lintian >/dev/null && command -v hardening-check >/dev/null \
     || fail "lintian and hardening-check (devscripts) are missing: run scripts/install-deps.sh"
   # No error or warning; the info tags are printed for the reader of the log.
-  lintian --pedantic --fail-on warning --tag-display-limit 0 "$deb" >"$root/lintian.log" 2>&1 \
-    || { cat "$root/lintian.log"; fail "lintian finds fault with $deb"; }
+  lintian --pedantic --fail-on warning --tag-display-limit 0 "$deb" "$dbgsym" >"$root/lintian.log" 2>&1 \
+    || { cat "$root/lintian.log"; fail "lintian finds fault with $deb or $dbgsym"; }
   grep -v 'running with root privileges' "$root/lintian.log" || true
   # Control-flow integrity (IBT and shadow stack) is left out: the linker marks a program
   # with it only when every object it links has it, and Debian 12's C start files
@@ -93,10 +93,11 @@ if [ "$review" = --review ]; then
       || { cat "$root/hardening.log"; fail "$p is not hardened"; }
   done
   # The symbols come from a build with debugging information, not only the symbol table.
+  dpkg-deb -x "$dbgsym" "$root/dbgsym"
   for p in "${programs[@]}"; do
     bid=$(build_id "$root/usr/bin/$p")
-    dpkg-deb --fsys-tarfile "$ddeb" | tar -xO "./usr/lib/debug/.build-id/${bid:0:2}/${bid:2}.debug" >"$root/$p.debug"
-    readelf -S "$root/$p.debug" 2>/dev/null | grep -q '\.debug_info' || fail "the symbols of $p carry no debugging information"
+    readelf -S "$root/dbgsym/usr/lib/debug/.build-id/${bid:0:2}/${bid:2}.debug" 2>/dev/null | grep -q '\.debug_info' \
+      || fail "the symbols of $p carry no debugging information (a build type without -g?)"
   done
 fi
 

@@ -18,15 +18,19 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The screens' fonts stand in metrically for the ones the layouts were measured with.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-# The programs are stripped into the package, their debugging information (from the
-# build's -g) into oddsmith97-dbgsym_3.0_<arch>.ddeb beside it.
-set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
-# Reproducible: the files' times are the build's source date (cmake/o97_distribution.cmake)
-# unless SOURCE_DATE_EPOCH is set for cpack, and the directories are 755 whatever the umask.
+# Before packing, dist/package_files.cmake strips the programs and writes their debugging
+# information (from the build's -g) into oddsmith97-dbgsym_3.0_<arch>.deb beside the package,
+# and gives the directories mode 755 whatever the umask; after packing,
+# dist/package_archive.cmake gives the package's members the mode dpkg-deb gives them.
+# The file times are the build's source date (cmake/o97_distribution.cmake) unless
+# SOURCE_DATE_EPOCH is set for cpack (dist/package_time.cmake).
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/package_files.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/package_archive.cmake)
+set(CPACK_O97_OBJCOPY ${CMAKE_OBJCOPY})
+set(CPACK_O97_READELF ${CMAKE_READELF})
 set(CPACK_O97_SOURCE_DATE_EPOCH ${O97_SOURCE_DATE_EPOCH})
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package_time.cmake)
-set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
 # The package is made from a built tree (cmake --build first): cpack then skips the make
 # pass over every target, which takes longer than the package itself.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
