@@ -8,7 +8,7 @@ set(dir_mode OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD
 set(file_mode OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 function(normal_dir_modes root)
   file(GLOB_RECURSE entries LIST_DIRECTORIES true "${root}/*")
-  foreach(e ${entries})
+  foreach(e "${root}" ${entries})
     if(IS_DIRECTORY "${e}" AND NOT IS_SYMLINK "${e}")
       file(CHMOD "${e}" PERMISSIONS ${dir_mode})
     endif()
