@@ -89,3 +89,4 @@ file(CHMOD "${dbg}/DEBIAN" PERMISSIONS ${dir_mode})
 set(out "${CPACK_PACKAGE_DIRECTORY}/${name}_${CPACK_PACKAGE_VERSION}_${arch}.deb")
 execute_process(COMMAND dpkg-deb --root-owner-group -Zgzip --build "${dbg}" "${out}"
                 OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+message(STATUS "package: ${out} generated.")
