@@ -1,9 +1,12 @@
 #include "data/backup.h"
 
 #include "data/data_files.h"
+#include "data/record_file.h"
+#include "data/replay.h"
 #include "data/reporters.h"
 
 #include <QFileInfo>
+#include <cerrno>
 #include <sys/stat.h>
 
 namespace o97 {
@@ -28,6 +31,20 @@ QString backup_refusal(const Season& s, const QString& dir) {
     if (!same_directory(dir, s.app_path)) return QString();
     return QStringLiteral("Don't save backups to ") + s.app_path + QStringLiteral(".  Use a different path.");
 }
+
+namespace {
+
+// The season's replay file into the backup, or the backup's own one removed when the
+// season has none, so that the backup opens on the same calendar. 0 or a file-error number.
+int copy_replay_file(const QString& from, const QString& to) {
+    const ReplayFile replay = read_replay_file(from);
+    if (!replay.error.isEmpty()) return 0;  // a damaged one is not carried on
+    errno = 0;
+    const bool done = replay.replay ? write_replay_file(to, *replay.replay, nullptr) : remove_replay_file(to, nullptr);
+    return done ? 0 : file_error_from_errno(errno ? errno : EIO);
+}
+
+}  // namespace
 
 BackupResult run_backup(Season& s, Platform& p, const QString& dir) {
     const QString refusal = backup_refusal(s, dir);
@@ -62,6 +79,8 @@ BackupResult run_backup(Season& s, Platform& p, const QString& dir) {
         err = files[f].open(path, record_length(f), RecordFile::Mode::ReadWrite);
         if (!err) err = write_read_only_file(s, f, files[f]);
     }
+    // The files of the season beside its data files.
+    if (!err) err = copy_replay_file(s.app_path, dir);
     err = end_save(p, err,
                    {&files[DataFile::Scores], &files[DataFile::Odds], &files[DataFile::Diffs], &files[DataFile::Picks],
                     &files[DataFile::User], &files[DataFile::Pool], &files[DataFile::Teams], &files[DataFile::Where],

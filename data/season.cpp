@@ -48,6 +48,8 @@ void set_grid_defaults(Season& s) {
             for (auto& cell : field) cell = blank;
 }
 
+QDate calendar_week_date(int k) { return QDate(1997, 7, 1).addDays(7 * k); }
+
 void set_constants(Season& s) {
     s.margin_factors = {1.3, 1.8, 1.4, 1.1, 1.2, 1.3, 1.9, 1.6};
     static const double weights[17] = {1.05, 1.1,  1.15, 1.2, 1.25, 1.3,  1.35, 1.4, 1.45,
@@ -55,8 +57,7 @@ void set_constants(Season& s) {
     for (int i = 0; i < 17; ++i) s.week_weights[i] = TaggedValue::dbl(weights[i]);
     s.week_weights[17] = TaggedValue::int16(2);
     s.week_weights[18] = TaggedValue();
-    const QDate first(1997, 7, 1);
-    for (int i = 0; i < kSelectorWeeks; ++i) s.week_dates[i] = first.addDays(7 * i);
+    for (int i = 0; i < kSelectorWeeks; ++i) s.week_dates[i] = calendar_week_date(i);
     s.week_dates[18] = QDate(1899, 12, 30);
     for (int r = 0; r < kTeams; ++r)
         s.team_fields[r].surface = QString(QChar::fromLatin1(kTeamTable[r].surface));

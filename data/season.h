@@ -125,6 +125,8 @@ struct Season {
 // The grid and table defaults (grids for weeks 1..17, column 18, "eof" in all player
 // slots, the password "none", pick cells blank) and the constants and fixed tables.
 void set_grid_defaults(Season& s);
+// Entry k (0..17) of the week calendar: the Tuesday 1 July 1997 plus k weeks.
+QDate calendar_week_date(int k);
 void set_constants(Season& s);  // margin_factors, week_weights, week_dates, team_fields surfaces
 
 // Team number 1..30 whose teams[] entry equals ident exactly, first from 1 upward.

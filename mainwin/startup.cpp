@@ -6,6 +6,7 @@
 
 #include "data/data_files.h"
 #include "mainwin/session.h"
+#include "scores/reveal.h"
 
 namespace o97 {
 
@@ -112,6 +113,35 @@ bool display_check(const Season& s, Platform& p) {
     const Answer a = p.messages->ask(display_notice_text(s, count), Buttons::OKCancel, Icon::Question,
                                      QStringLiteral("Picks Notice"));
     return a != Answer::OK;
+}
+
+void start_replay_session(ReplayStartup& out, const QString& dir, ClockSeam& real, const QString& games_csv) {
+    const ReplayFile file = read_replay_file(dir);
+    if (!file.error.isEmpty()) {
+        out.message = file.error +
+                      QStringLiteral("\n\nOddsmith 97 runs on today's date. Start the replay again with Replay on "
+                                     "Manage the Pool or with oddsmith97-season --replay.");
+        out.icon = Icon::Exclamation;
+        return;
+    }
+    if (!file.replay) return;
+    out.clock.emplace(real, *file.replay);
+    QStringList kept;
+    QString error;
+    if (!reveal_in_dir(dir, games_csv, out.clock->today(), &kept, &error)) {
+        out.message = QStringLiteral("The replay could not reveal the scores of the games played: ") + error +
+                      QStringLiteral("\n\nThe season's files were left as they were.");
+        out.icon = Icon::Exclamation;
+    } else if (!kept.isEmpty()) {
+        out.message = reveal_kept_text(kept);
+        out.icon = Icon::Information;
+    }
+}
+
+QString replay_title(const Season& s, const QDate& real_today) {
+    const QString format = QStringLiteral("d MMM yyyy");
+    return s.product_name + QStringLiteral(" - replay, ") + selector_text(s.start_week) + QStringLiteral(" - ") +
+           real_today.toString(format) + QStringLiteral(" as ") + s.today.toString(format);
 }
 
 }  // namespace o97

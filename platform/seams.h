@@ -52,7 +52,10 @@ struct ScriptedMessages : MessageSeam {
 
 struct ClockSeam {
     virtual ~ClockSeam() = default;
+    // The program's today (a replay's calendar day while the season is replayed).
     virtual QDate today() = 0;
+    // The date of the world outside the program, as the clock knows it.
+    virtual QDate real_today() { return today(); }
 };
 
 struct SystemClock : ClockSeam {

@@ -2,6 +2,7 @@
 
 #include "data/backup.h"
 #include "data/password.h"
+#include "data/replay.h"
 #include "pool/players.h"
 
 #include <QDir>
@@ -148,7 +149,49 @@ void PoolManager::deadline_check() {
     }
 }
 
+QStringList replay_choices() {
+    QStringList c{QStringLiteral("Off")};
+    for (int w = kFirstReplayWeek; w <= kLastReplayWeek; ++w) c << selector_text(w - 1);
+    return c;
+}
+
+void PoolManager::refresh_replay() {
+    ReplayControl& r = scr_.replay;
+    r.enabled = password_set(s_);
+    const ReplayFile file = read_replay_file(s_.app_path);
+    r.chosen = file.replay ? file.replay->week - 1 : 0;
+    if (!file.error.isEmpty()) r.status = QStringLiteral("The replay file cannot be read");
+    else if (!file.replay) r.status = QStringLiteral("No replay: today's date");
+    else
+        r.status = selector_text(file.replay->week - 1) + QStringLiteral(" from Tuesday ") +
+                   file.replay->tuesday.toString(QStringLiteral("d MMM yyyy"));
+}
+
+void PoolManager::replay_chosen(int index) {
+    if (!scr_.replay.enabled || index < 0 || index >= replay_choices().size()) return;
+    const int week = index == 0 ? 0 : index + 1;
+    const QDate real = p_.clock ? p_.clock->real_today() : s_.today;
+    const Replay r = start_replay(week == 0 ? kFirstReplayWeek : week, real);
+    const QString format = QStringLiteral("d MMM yyyy");
+    const QString text =
+        week == 0 ? QStringLiteral("End the replay?  From the next start Oddsmith 97 runs on today's date; the "
+                                   "scores revealed so far stay.")
+                  : QStringLiteral("Make Week %1 the current week from Tuesday %2 to Monday %3, and one week more "
+                                   "every week after?  The replay starts the next time Oddsmith 97 starts, and "
+                                   "the scores of the games already played are then filled in.")
+                        .arg(week, 2, 10, QChar('0'))
+                        .arg(r.tuesday.toString(format), r.tuesday.addDays(6).toString(format));
+    if (p_.messages->ask(text, Buttons::OKCancel, Icon::Question, QStringLiteral("Replay")) == Answer::OK) {
+        QString error;
+        const bool done = week == 0 ? remove_replay_file(s_.app_path, &error) : write_replay_file(s_.app_path, r, &error);
+        if (!done) p_.messages->ask(error, Buttons::OK, Icon::Exclamation, QStringLiteral("Replay"));
+    }
+    refresh_replay();
+    notify();
+}
+
 void PoolManager::apply_lock_controls() {
+    refresh_replay();
     const bool on = password_set(s_);
     if (on) {
         set_scores_lock_box(s_, true);

@@ -77,6 +77,17 @@ struct BackupPanel {
     QString info = QStringLiteral("backup path");  // backup_info
 };
 
+// The Replay control: a drop-down list ("Off", "Week 02" to "Week 18") of the replay of the
+// season and, beside it, what the season's replay file holds. Enabled only while a
+// password is set.
+struct ReplayControl {
+    bool enabled = false;
+    int chosen = 0;  // 0 "Off", k the week k + 1
+    QString status;
+};
+// The list's entries.
+QStringList replay_choices();
+
 // What the controls of the screen hold.
 struct ManagerScreen {
     bool shown = false;
@@ -93,6 +104,7 @@ struct ManagerScreen {
     PasswordPanel password;
     PrintMenu print;
     BackupPanel backup;
+    ReplayControl replay;
 };
 
 class PoolManager {
@@ -153,6 +165,12 @@ public:
     void print_menu_print();
     void print_menu_cancel();
 
+    // --- the Replay control ---
+    // A choice in the list: asks to start the replay on that week this real week (or to
+    // end it) and writes (or removes) the season's replay file; the replay takes effect
+    // the next time the program starts.
+    void replay_chosen(int index);
+
     // --- the backup panel ---
     void backup_open();  // SSCommand2
     void drive_chosen(int index);
@@ -174,6 +192,7 @@ private:
     void refill_unlock_list();
     void refill_paid_list();
     void refill_name_list();
+    void refresh_replay();
     void close_password_panel();
     void select_app_drive();
     void notify();

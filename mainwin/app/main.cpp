@@ -1,5 +1,6 @@
-// oddsmith97 [DIR]: runs the program on the season in DIR, or without DIR on the per-user
-// data directory (filled with the bundled 1997 season the first time).
+// oddsmith97 [--today YYYY-MM-DD] [DIR]: runs the program on the season in DIR, or without
+// DIR on the per-user data directory (filled with the bundled 1997 season the first time).
+// A season with a replay file runs on the replay's calendar unless --today is given.
 
 #include "data/season_dir.h"
 #include "dist/program_icon.h"
@@ -16,6 +17,7 @@
 #include "print/ui/print_form.h"
 #include "platform/ui/startup_probe.h"
 #include "season/bundled.h"
+#include "season/games.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -27,6 +29,13 @@ int main(int argc, char** argv) {
     cl.parser().addPositionalArgument(QStringLiteral("DIR"),
                                       QStringLiteral("The season directory (default: the per-user data directory)."),
                                       QStringLiteral("[DIR]"));
+    const QCommandLineOption today_option(
+        QStringLiteral("today"),
+        QStringLiteral("Takes DATE as today for this run (the current week, the deadlines and the locks follow "
+                       "it), for trying a week ahead; a replay of the season is then not followed and reveals "
+                       "nothing."),
+        QStringLiteral("YYYY-MM-DD"));
+    cl.parser().addOption(today_option);
     // --help, --version and a wrong option need no display: parsed before the window system starts.
     QStringList raw;
     for (int i = 0; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
@@ -39,6 +48,13 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(o97::program_icon());
     if (const auto end = cl.parse(QApplication::arguments())) return end->print();
     if (cl.positional().size() > 1) return cl.error(QStringLiteral("give at most one directory (see --help)")).print();
+    std::optional<o97::FixedClock> fixed_clock;
+    if (cl.parser().isSet(today_option)) {
+        const QDate d = QDate::fromString(cl.parser().value(today_option), Qt::ISODate);
+        if (!d.isValid())
+            return cl.error(QStringLiteral("'%1' is not a date YYYY-MM-DD").arg(cl.parser().value(today_option))).print();
+        fixed_clock.emplace(d);
+    }
     o97::install_font_substitutions();
     o97::init_bundled_resources();
 
@@ -52,6 +68,11 @@ int main(int argc, char** argv) {
 
     o97::QtPlatform qt;
     o97::Platform p = qt.platform();
+    // The one clock every reader of today goes through: --today's date, the replay's, or the real one.
+    o97::ReplayStartup replay;
+    if (fixed_clock) p.clock = &*fixed_clock;
+    else o97::start_replay_session(replay, dir, qt.clock, o97::bundled_games_csv());
+    if (replay.clock) p.clock = &*replay.clock;
     o97::Season s;
     QImage background;
     o97::startup_stage1(s, p, dir, true, [&] { background = o97::load_background_picture(s.app_path); });
@@ -63,6 +84,9 @@ int main(int argc, char** argv) {
     o97::HelpViewer help(w, topic_printer);  // the Help menu and F1
     o97::install_startup_probe(&w);  // the start-up benchmark's measuring point, when asked for
     if (!w.load(background)) return 0;  // the display check said stop
+    if (replay.clock) w.setWindowTitle(o97::replay_title(s, p.clock->real_today()));
+    if (!replay.message.isEmpty())
+        p.messages->ask(replay.message, o97::Buttons::OK, replay.icon, QStringLiteral("Replay"));
     // File / Print: the print dialog over the system printer; each page's screen is drawn
     // in the window before it prints.
     o97::SystemPrinter printer(&w);

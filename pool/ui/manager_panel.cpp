@@ -262,6 +262,22 @@ ManagerPanel::ManagerPanel(ScreenHost& host, QWidget* parent)
     connect(lockscores_, &QCheckBox::clicked, this, [this](bool on) { man_.lockscores_clicked(on); });
     connect(batch_, &QCheckBox::clicked, this, [this](bool on) { man_.batch_clicked(on); });
 
+    // The replay of the season.
+    auto* replay_lbl = new QLabel(QStringLiteral("Replay"), this);
+    replay_lbl->setObjectName(QStringLiteral("replay_lbl"));
+    replay_lbl->setGeometry(twips(4650), twips(3180), twips(900), twips(240));
+    replay_ = new QComboBox(this);
+    replay_->setObjectName(QStringLiteral("PoolMan_replay"));
+    replay_->setAccessibleName(QStringLiteral("Replay"));
+    replay_->addItems(replay_choices());
+    replay_->setGeometry(twips(5550), twips(3120), twips(1950), twips(330));
+    replay_lbl->setBuddy(replay_);
+    connect(replay_, &QComboBox::activated, this, [this](int i) { man_.replay_chosen(i); });
+    replay_status_ = new QLabel(this);
+    replay_status_->setObjectName(QStringLiteral("replay_status"));
+    replay_status_->setTextFormat(Qt::PlainText);
+    replay_status_->setGeometry(twips(4650), twips(3510), twips(3600), twips(240));
+
     build_print_menu();
     build_backup_panel();
     build_password_panel();
@@ -463,6 +479,13 @@ void ManagerPanel::refresh() {
         box->setChecked(on);
         box->setEnabled(enabled);
         box->repaint();
+    }
+    {
+        const QSignalBlocker block(replay_);
+        replay_->setCurrentIndex(scr.replay.chosen);
+        replay_->setEnabled(scr.replay.enabled);
+        replay_status_->setText(scr.replay.status);
+        replay_status_->setEnabled(scr.replay.enabled);
     }
     set_combo(entrypaid_, scr.entrypaid, entrypaid_rev_);
     set_combo(changename_, scr.changename, changename_rev_);

@@ -63,6 +63,8 @@ private:
     QCheckBox* lockentry_ = nullptr;
     QCheckBox* lockscores_ = nullptr;
     QCheckBox* batch_ = nullptr;
+    QComboBox* replay_ = nullptr;        // PoolMan_replay
+    QLabel* replay_status_ = nullptr;    // what the replay file holds
 
     QFrame* print_ = nullptr;  // PoolPrint
     QCheckBox* print_unpaid_ = nullptr;

@@ -5,6 +5,7 @@
 #include "data/data_files.h"
 #include "data/password.h"
 #include "data/record_file.h"
+#include "data/replay.h"
 #include "data_fixture.h"
 #include "mainwin/session.h"
 
@@ -101,6 +102,20 @@ TEST(Backup, WritesTheSixFilesAndOpensAsASeason) {
         EXPECT_EQ(print_view(testing_support::run_screen_headless(back, screen), false),
                   print_view(testing_support::run_screen_headless(fx.s, screen), false))
             << "screen " << screen;
+}
+
+// The replay goes with the season: its file is copied, and a backup's old one goes when
+// the season has none.
+TEST(Backup, CarriesTheReplayFile) {
+    BackupFixture fx;
+    const Replay r = start_replay(6, QDate(2026, 12, 17));
+    ASSERT_TRUE(write_replay_file(fx.app.path(), r, nullptr));
+    EXPECT_EQ(fx.run(fx.dest.path()), BackupResult::Done);
+    EXPECT_EQ(file_bytes(replay_file_path(fx.dest.path())), file_bytes(replay_file_path(fx.app.path())));
+    ASSERT_TRUE(remove_replay_file(fx.app.path(), nullptr));
+    EXPECT_EQ(fx.run(fx.dest.path()), BackupResult::Done);
+    EXPECT_FALSE(QFileInfo::exists(replay_file_path(fx.dest.path())));
+    EXPECT_TRUE(fx.hp.messages.shown.empty());
 }
 
 TEST(Backup, ProgramDirectoryRefusedUnderAnySpelling) {

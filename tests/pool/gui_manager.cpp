@@ -7,6 +7,7 @@
 #include "common/ui/window.h"
 
 #include "data/password.h"
+#include "data/replay.h"
 #include "mainwin/ui/main_window.h"
 #include "pool/manager.h"
 #include "pool/players.h"
@@ -113,6 +114,36 @@ TEST(ManagerPanel, ToolbarButtonLogsInThroughThePasswordPanel) {
     EXPECT_EQ(box->text(), "    ");
     win.key(win.find<QWidget>("passwordenter_btn"), Qt::Key_Escape);
     EXPECT_FALSE(pnl->isVisible());
+}
+
+// The Replay list forwards its choice and shows what the replay file then holds.
+TEST(ManagerPanel, ReplayListStartsTheReplayBehindThePassword) {
+    Window win(QStringLiteral("pw"));
+    win.hp.clock.date = QDate(2026, 12, 20);
+    win.click(win.find<QWidget>("manager_sel"));
+    win.type(win.find<QLineEdit>("password_txt"), "pw");
+    win.click(win.find<QWidget>("passwordenter_btn"));
+    ASSERT_TRUE(win.panel()->isVisible());
+    win.hp.messages.shown.clear();  // the deadline question of the week, long passed
+    auto* list = win.find<QComboBox>("PoolMan_replay");
+    auto* status = win.find<QLabel>("replay_status");
+    EXPECT_TRUE(list->isEnabled());
+    EXPECT_EQ(list->currentText(), "Off");
+    EXPECT_EQ(status->text(), "No replay: today's date");
+    win.hp.messages.answers = {Answer::OK};
+    list->setCurrentIndex(4);
+    emit list->activated(4);
+    EXPECT_EQ(win.hp.messages.shown.size(), 1u);
+    ASSERT_TRUE(read_replay_file(win.app.path()).replay);
+    EXPECT_EQ(read_replay_file(win.app.path()).replay->week, 5);
+    EXPECT_EQ(list->currentText(), "Week 05");
+    EXPECT_EQ(status->text(), "Week 05 from Tuesday 15 Dec 2026");
+    // Cancel puts the list back on what the file holds.
+    win.hp.messages.answers = {Answer::Cancel};
+    list->setCurrentIndex(0);
+    emit list->activated(0);
+    EXPECT_EQ(list->currentText(), "Week 05");
+    EXPECT_TRUE(read_replay_file(win.app.path()).replay);
 }
 
 // The password panel lies over every screen shown while it is up, also when the screen is

@@ -4,11 +4,14 @@
 // renames, batch mode, the print menu and the backup panel.
 
 #include "data/password.h"
+#include "data/replay.h"
 #include "mainwin/session.h"
 #include "pool/manager.h"
 #include "pool/players.h"
 #include "support_pool.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -482,4 +485,72 @@ TEST(Manager, BackupPanelDrivesAndDirectories) {
     EXPECT_FALSE(b.shown);
     EXPECT_TRUE(QFileInfo::exists(usb.path() + "/user.dat"));
     EXPECT_EQ(x.m.backup_dir(), usb.path());
+}
+
+// The Replay control: only with a password; each choice asks first, then writes (or
+// removes) the season's replay file; the replay starts with the program's next start.
+TEST(Manager, ReplayControlWritesTheReplayFileBehindThePassword) {
+    QTemporaryDir dir;
+    Man x;
+    x.s.app_path = dir.path();
+    x.hp.clock.date = QDate(2026, 12, 17);  // a Thursday
+    x.m.show_man();
+    EXPECT_FALSE(x.m.screen().replay.enabled);
+    x.m.replay_chosen(4);
+    EXPECT_TRUE(x.hp.messages.shown.empty());
+    EXPECT_FALSE(QFileInfo::exists(replay_file_path(dir.path())));
+
+    x.with_password("pw");
+    x.m.show_man();
+    x.hp.messages.shown.clear();
+    EXPECT_EQ(replay_choices().size(), 18);
+    EXPECT_EQ(replay_choices()[4], "Week 05");
+    const ReplayControl& c = x.m.screen().replay;
+    EXPECT_TRUE(c.enabled);
+    EXPECT_EQ(c.chosen, 0);
+    EXPECT_EQ(c.status, "No replay: today's date");
+    for (Answer a : {Answer::Cancel, Answer::OK}) {
+        x.hp.messages.answers = {a};
+        x.m.replay_chosen(4);  // "Week 05"
+    }
+    ASSERT_EQ(x.hp.messages.shown.size(), 2u);
+    const auto& q = x.hp.messages.shown[0];
+    EXPECT_EQ(q.text, "Make Week 05 the current week from Tuesday 15 Dec 2026 to Monday 21 Dec 2026, and one week "
+                      "more every week after?  The replay starts the next time Oddsmith 97 starts, and the scores "
+                      "of the games already played are then filled in.");
+    EXPECT_EQ(q.buttons, Buttons::OKCancel);
+    EXPECT_EQ(q.icon, Icon::Question);
+    EXPECT_EQ(q.title, "Replay");
+    const ReplayFile file = read_replay_file(dir.path());
+    ASSERT_TRUE(file.replay);
+    EXPECT_EQ(file.replay->week, 5);
+    EXPECT_EQ(file.replay->tuesday, QDate(2026, 12, 15));
+    EXPECT_EQ(c.chosen, 4);
+    EXPECT_EQ(c.status, "Week 05 from Tuesday 15 Dec 2026");
+
+    // Off ends it.
+    x.hp.messages.shown.clear();
+    x.hp.messages.answers = {Answer::OK};
+    x.m.replay_chosen(0);
+    ASSERT_EQ(x.hp.messages.shown.size(), 1u);
+    EXPECT_EQ(x.hp.messages.shown[0].text, "End the replay?  From the next start Oddsmith 97 runs on today's date; "
+                                           "the scores revealed so far stay.");
+    EXPECT_FALSE(QFileInfo::exists(replay_file_path(dir.path())));
+    EXPECT_EQ(c.chosen, 0);
+
+    // A file that cannot be written is told; a damaged one shows in the status.
+    x.s.app_path = dir.path() + "/missing";
+    x.hp.messages.shown.clear();
+    x.hp.messages.answers = {Answer::OK};
+    x.m.replay_chosen(5);
+    ASSERT_EQ(x.hp.messages.shown.size(), 2u);
+    EXPECT_TRUE(x.hp.messages.shown[1].text.startsWith(dir.path() + "/missing/replay.txt: "));
+    EXPECT_EQ(x.hp.messages.shown[1].icon, Icon::Exclamation);
+    x.s.app_path = dir.path();
+    QFile f(replay_file_path(dir.path()));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("nonsense");
+    f.close();
+    x.m.show_man();
+    EXPECT_EQ(c.status, "The replay file cannot be read");
 }

@@ -10,6 +10,8 @@
 #include "print/print_run.h"
 #include "print/pool_sheets.h"
 #include "print/printer.h"
+#include "scores/reveal.h"
+#include "season/games.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -215,7 +217,9 @@ ReportResult run_report(const QStringList& args) {
                    QStringLiteral("Prints what the screens show, step by step (STEP is WEEK:SCREEN), in one session\n"
                                   "that starts on the season in DIR as the program starts."));
     const QCommandLineOption csv_option(QStringLiteral("csv"), QStringLiteral("Prints the grids as CSV."));
-    const QCommandLineOption today_option(QStringLiteral("today"), QStringLiteral("Takes DATE as today."),
+    const QCommandLineOption today_option(QStringLiteral("today"),
+                                          QStringLiteral("Takes DATE as today (a replay of the season is then not "
+                                                         "followed)."),
                                           QStringLiteral("YYYY-MM-DD"));
     const QCommandLineOption pdf_option(QStringLiteral("pdf"),
                                         QStringLiteral("Writes each print job of a print: step to PREFIX-01.pdf, PREFIX-02.pdf, ..."),
@@ -265,14 +269,31 @@ ReportResult run_report(const QStringList& args) {
     }
 
     HeadlessPlatform hp;
-    hp.clock.date = today ? *today : QDate::currentDate();
     Platform p = hp.platform();
+    // Today as the program takes it: --today's date, else the replay's day for the real date
+    // (a replayed season then shows the scores the program reveals, in memory only), else
+    // the real date.
+    SystemClock real_clock;
+    std::optional<ReplayClock> replay_clock;
+    if (today) {
+        hp.clock.date = *today;
+    } else {
+        const ReplayFile replay = read_replay_file(dir);
+        if (!replay.error.isEmpty()) return fail(replay.error);
+        if (replay.replay) replay_clock.emplace(real_clock, *replay.replay);
+        p.clock = replay_clock ? static_cast<ClockSeam*>(&*replay_clock) : &real_clock;
+    }
     Season s;
     // A screen replaces itself by the data-error message; a cell of the wrong kind met by
     // the start-up or by the week selector's tables ends the run with an error instead.
     try {
         startup_stage1(s, p, QDir(dir).absolutePath(), /*create_missing=*/false);
         p.gauge->close_gauge();
+        if (replay_clock) {
+            QStringList kept;
+            QString error;
+            if (!reveal_in_season(s, bundled_games_csv(), &kept, &error)) return fail(error);
+        }
         startup_stage2_tables(s);
         QString error;
         PdfFilesPrinter pdf(pdf_prefix);

@@ -1,10 +1,15 @@
 // oddsmith97-season CSV DIR: the eleven data files of a season from its games list.
 // oddsmith97-season --texture FILE: the background picture texture.rle.
 // oddsmith97-season --update CSV DIR [--week N]: a week's lines and scores into a season.
+// oddsmith97-season --replay WEEK|off DIR: starts or ends the replay of the season in DIR.
+// oddsmith97-season --replay-new DIR: a new season to replay, from the bundled 1997 season.
 
 #include "data/bmp_rle8.h"
 #include "data/data_files.h"
+#include "data/replay.h"
 #include "data/season_csv.h"
+#include "scores/reveal.h"
+#include "season/games.h"
 #include "scores/import.h"
 #include "platform/command_line.h"
 
@@ -43,13 +48,99 @@ int run_update(const CommandLine& cl, const QStringList& args, const QString& we
     return 0;
 }
 
+// Kept scores are told on standard error.
+void tell_kept(const QStringList& kept) {
+    if (!kept.isEmpty()) std::fprintf(stderr, "oddsmith97-season: %s\n", qPrintable(reveal_kept_text(kept)));
+}
+
+// --replay WEEK|off DIR: the replay file, then the scores it makes due typed into the
+// season's files; when they cannot be, the replay file is put back as it was.
+int run_replay(const CommandLine& cl, const QStringList& args, const QString& week_arg) {
+    if (args.size() != 1) return cl.error(QStringLiteral("--replay takes WEEK (or off) and DIR (see --help)")).print();
+    if (const auto refused = cl.refuse_option_like(args[0])) return refused->print();
+    QString error;
+    const auto week = parse_replay_week(week_arg, &error);
+    if (!week) return cl.error(QStringLiteral("--replay: ") + error).print();
+    const QString dir = QDir(args[0]).absolutePath();
+    if (!QFileInfo(data_file_path(dir, DataFile::Teams)).isFile())
+        return fail(QStringLiteral("'%1' holds no season (no teams.dat)").arg(dir));
+    if (*week == 0) return remove_replay_file(dir, &error) ? 0 : fail(error);
+    const ReplayFile old = read_replay_file(dir);
+    if (!old.error.isEmpty()) return fail(old.error + QStringLiteral(" (remove it, or end it with --replay off)"));
+    SystemClock clock;
+    const QDate real_today = clock.today();
+    const Replay r = start_replay(*week, real_today);
+    if (!write_replay_file(dir, r, &error)) return fail(error);
+    QStringList kept;
+    if (!reveal_in_dir(dir, bundled_games_csv(), replay_today(r, real_today), &kept, &error)) {
+        if (old.replay) write_replay_file(dir, *old.replay, nullptr);
+        else remove_replay_file(dir, nullptr);
+        return fail(error);
+    }
+    tell_kept(kept);
+    return 0;
+}
+
+// --replay-new DIR: the bundled season's schedule and lines without its final scores, with
+// the scores of the games already played typed in, and a replay that makes Week 02 (the
+// first week the calendar opens on) current this week. A failure part-way removes what
+// was written.
+int run_replay_new(const CommandLine& cl, const QStringList& args) {
+    if (args.size() != 1) return cl.error(QStringLiteral("--replay-new takes DIR (see --help)")).print();
+    if (const auto refused = cl.refuse_option_like(args[0])) return refused->print();
+    QString error;
+    const QString dir = make_directory_argument(args[0], &error);
+    if (dir.isEmpty()) return fail(error);
+    for (DataFile f : kAllDataFiles)
+        if (QFileInfo::exists(data_file_path(dir, f)))
+            return fail(data_file_path(dir, f) + " already exists; give an empty directory");
+    if (QFileInfo::exists(replay_file_path(dir))) return fail(replay_file_path(dir) + " already exists; give an empty directory");
+    QStringList lines = bundled_games_csv().split(QLatin1Char('\n'));
+    for (int i = 1; i < lines.size(); ++i) {
+        QStringList f = lines[i].split(QLatin1Char(','));
+        if (f.size() != 8) continue;
+        f[5].clear();
+        f[6].clear();
+        lines[i] = f.join(QLatin1Char(','));
+    }
+    Season s;
+    if (!fill_season_from_csv_text(s, lines.join(QLatin1Char('\n')), &error)) return fail(error);
+    set_constants(s);
+    SystemClock clock;
+    const QDate real_today = clock.today();
+    const Replay r = start_replay(kFirstReplayWeek, real_today);
+    s.today = replay_today(r, real_today);
+    QStringList kept;
+    if (!reveal_in_season(s, bundled_games_csv(), &kept, &error)) return fail(error);
+
+    const QString texture_path = QDir(dir).filePath(QStringLiteral("texture.rle"));
+    const bool texture_new = !QFileInfo::exists(texture_path);
+    auto undo = [&](const QString& why) {
+        for (DataFile f : kAllDataFiles) QFile::remove(data_file_path(dir, f));
+        if (texture_new) QFile::remove(texture_path);
+        remove_replay_file(dir, nullptr);
+        return fail(why);
+    };
+    if (write_all_data_files(s, dir, &error) != 0) return undo(error);
+    if (texture_new) {
+        QFile texture(texture_path);
+        const QByteArray bmp = background_texture_bmp();
+        if (!texture.open(QIODevice::WriteOnly) || texture.write(bmp) != bmp.size() || !texture.flush())
+            return undo(texture.fileName() + ": " + texture.errorString());
+    }
+    if (!write_replay_file(dir, r, &error)) return undo(error);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     CommandLine cl(QStringLiteral("oddsmith97-season"),
                    QStringLiteral("Writes the eleven data files of the season in CSV into DIR (which must hold none of\n"
-                                  "them yet), or the background picture texture.rle into FILE."));
+                                  "them yet), or the background picture texture.rle into FILE; imports lines and scores\n"
+                                  "(--update); starts, moves or ends the replay of the 1997 season as a live pool\n"
+                                  "(--replay WEEK|off DIR, --replay-new DIR)."));
     const QCommandLineOption texture(QStringLiteral("texture"), QStringLiteral("Writes the background picture into FILE."),
                                      QStringLiteral("FILE"));
     const QCommandLineOption update(QStringLiteral("update"),
@@ -57,13 +148,34 @@ int main(int argc, char** argv) {
                                                    "screen takes them and writes scores.dat, odds.dat and diffs.dat."));
     const QCommandLineOption week(QStringLiteral("week"), QStringLiteral("With --update: only the games of game week N."),
                                   QStringLiteral("N"));
+    const QCommandLineOption replay(
+        QStringLiteral("replay"),
+        QStringLiteral("Replays the 1997 season in DIR as a live pool: makes Week WEEK (2 to 18) the current week "
+                       "this real week (Tuesday to Monday), one week more every real week after, and types in the "
+                       "1997 scores of the games already played. Writes replay.txt into DIR; --replay off DIR ends "
+                       "the replay."),
+        QStringLiteral("WEEK|off"));
+    const QCommandLineOption replay_new(
+        QStringLiteral("replay-new"),
+        QStringLiteral("Writes a new season into DIR (which must hold none of the data files) with the 1997 "
+                       "schedule and lines but no final scores, and starts its replay on Week 02 this real week; "
+                       "the program then reveals the scores week by week."));
     cl.parser().addOption(texture);
     cl.parser().addOption(update);
     cl.parser().addOption(week);
+    cl.parser().addOption(replay);
+    cl.parser().addOption(replay_new);
     cl.parser().addPositionalArgument(QStringLiteral("CSV"), QStringLiteral("The season's games list."));
     cl.parser().addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("The directory the data files go into."));
     if (const auto end = cl.parse(app.arguments())) return end->print();
     const QStringList args = cl.positional();
+    if (cl.parser().isSet(replay) + cl.parser().isSet(replay_new) + cl.parser().isSet(update) +
+            cl.parser().isSet(texture) > 1)
+        return cl.error(QStringLiteral("give one of --update, --replay, --replay-new and --texture (see --help)")).print();
+    if (cl.parser().isSet(replay) || cl.parser().isSet(replay_new)) {
+        if (cl.parser().isSet(week)) return cl.error(QStringLiteral("--week goes with --update (see --help)")).print();
+        return cl.parser().isSet(replay) ? run_replay(cl, args, cl.parser().value(replay)) : run_replay_new(cl, args);
+    }
     if (cl.parser().isSet(update)) return run_update(cl, args, cl.parser().isSet(week) ? cl.parser().value(week) : QString());
     if (cl.parser().isSet(week)) return cl.error(QStringLiteral("--week goes with --update (see --help)")).print();
 
