@@ -20,13 +20,12 @@ deb=$(ls oddsmith97_3.0_*.deb)
 dbgsym=$(ls oddsmith97-dbgsym_3.0_*.deb) || fail "cpack wrote no debug-symbol package"
 
 list=$(dpkg-deb -c "$deb" | awk '{print $6}')
-need=(./usr/bin/oddsmith97 ./usr/bin/oddsmith97-report ./usr/bin/oddsmith97-season ./usr/bin/oddsmith97-makepool
-      "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml"
+need=("./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml"
       "./usr/share/icons/hicolor/scalable/apps/$id.svg"
       ./usr/share/doc/oddsmith97/README.md ./usr/share/doc/oddsmith97/copyright
       ./usr/share/doc/oddsmith97/changelog.gz)
 for n in 16 22 24 32 48 64 128 256; do need+=("./usr/share/icons/hicolor/${n}x${n}/apps/$id.png"); done
-for p in "${programs[@]}"; do need+=("./usr/share/man/man1/$p.1.gz"); done
+for p in "${programs[@]}"; do need+=("./usr/bin/$p" "./usr/share/man/man1/$p.1.gz"); done
 for f in "${need[@]}"; do grep -qxF "$f" <<<"$list" || fail "$deb lacks $f"; done
 # The licence is the copyright file, once.
 if grep -E '/(LICENSE|COPYING)$' <<<"$list"; then fail "$deb installs the licence twice"; fi
