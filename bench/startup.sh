@@ -5,7 +5,7 @@
 # medians of the time from launch to shown and of the peak memory, and the ratios. The same
 # window with only the program's menu bar runs alongside as a second reference: the floor
 # of any window that draws text (the window system's font set-up, which the bare window
-# never needs).
+# never needs); the program's ratios to it are printed too.
 #   bench/startup.sh [BUILD_DIR] [RUNS]      (defaults: build, 15)
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
@@ -57,5 +57,7 @@ printf 'bare window  shown after %8.1f ms   peak %7d KB\n' "$(echo "$bt / 1000" 
 printf 'menu window  shown after %8.1f ms   peak %7d KB\n' "$(echo "$mt / 1000" | bc -l)" "$mm"
 printf 'ratio        time %.2f x   memory %.2f x   (program / bare window)\n' \
   "$(echo "$pt / $bt" | bc -l)" "$(echo "$pm / $bm" | bc -l)"
+printf 'ratio        time %.2f x   memory %.2f x   (program / menu window)\n' \
+  "$(echo "$pt / $mt" | bc -l)" "$(echo "$pm / $mm" | bc -l)"
 printf 'floor        time %.2f x   memory %.2f x   (menu window / bare window)\n' \
   "$(echo "$mt / $bt" | bc -l)" "$(echo "$mm / $bm" | bc -l)"

@@ -5,7 +5,9 @@
 #include "data/replay.h"
 #include "data/reporters.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <cerrno>
 #include <sys/stat.h>
 
@@ -33,6 +35,34 @@ QString backup_refusal(const Season& s, const QString& dir) {
 }
 
 namespace {
+
+// Files of the program's directory copied whole into a backup, besides the data files,
+// so that the backup opened as a season looks and works like the original. One a line.
+const char* const kCopiedFiles[] = {
+    "texture.rle",  // the window's background picture
+};
+
+constexpr qint64 kMaxCopiedFile = 16 << 20;
+
+// Copies name from the program's directory into dir, replacing the copy there in one
+// step; a file the program's directory lacks is left out. 0 or a file-error number.
+int copy_plain_file(const Season& s, const QString& dir, const char* name) {
+    const QFileInfo from(backup_file_path(s.app_path, name));
+    if (!from.exists()) return 0;
+    // Only a regular file of a sensible size is read: never a FIFO, which would block.
+    if (!QFileInfo(from.canonicalFilePath()).isFile() || from.size() > kMaxCopiedFile) return 0;
+    QFile in(from.filePath());
+    if (!in.open(QIODevice::ReadOnly)) return kErrBadAccess;
+    const QByteArray bytes = in.read(kMaxCopiedFile + 1);
+    if (in.error() != QFileDevice::NoError) return kErrDeviceIO;
+    QSaveFile out(backup_file_path(dir, name));
+    if (!out.open(QIODevice::WriteOnly)) return QFileInfo(dir).isDir() ? kErrBadAccess : kErrPathNotFound;
+    if (out.write(bytes) != bytes.size()) {
+        out.cancelWriting();
+        return kErrDiskFull;
+    }
+    return out.commit() ? 0 : kErrDiskFull;
+}
 
 // The season's replay file into the backup, or the backup's own one removed when the
 // season has none, so that the backup opens on the same calendar. 0 or a file-error number.
@@ -80,6 +110,8 @@ BackupResult run_backup(Season& s, Platform& p, const QString& dir) {
         if (!err) err = write_read_only_file(s, f, files[f]);
     }
     // The files of the season beside its data files.
+    for (const char* name : kCopiedFiles)
+        if (!err) err = copy_plain_file(s, dir, name);
     if (!err) err = copy_replay_file(s.app_path, dir);
     err = end_save(p, err,
                    {&files[DataFile::Scores], &files[DataFile::Odds], &files[DataFile::Diffs], &files[DataFile::Picks],

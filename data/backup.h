@@ -32,8 +32,9 @@ enum class BackupResult {
 // hourglass: scores.dat, odds.dat, diffs.dat (a gauge step per team), user.dat (the
 // password hashed, all 128 player slots), pool.dat (a step per record) and picks.dat
 // (players 0..n, a step per player); then the five read-only season files that the
-// directory lacks, so that it opens as a season by itself, and the replay file (replay.txt,
-// or none when the season has none). Existing files are overwritten record by record and
+// directory lacks, so that it opens as a season by itself, a copy of the background picture
+// texture.rle, so that it looks like the original, and the replay file (replay.txt, or none
+// when the season has none). Existing files are overwritten record by record and
 // never shortened. A failure goes through report_file_error and ends the backup; the files
 // are then closed, the gauge hidden and the pointer restored.
 BackupResult run_backup(Season& s, Platform& p, const QString& dir);

@@ -1,38 +1,51 @@
 #include "data/format.h"
 
-#include <cmath>
-#include <cstdio>
+#include <QVarLengthArray>
+#include <algorithm>
 #include <array>
-#include <string>
+#include <charconv>
+#include <cmath>
 
 namespace o97 {
 
 namespace {
 
-// Digits and decimal exponent of v at a count of significant digits: v = 0.d1d2... x 10^exp.
+// Digits and decimal exponent of v at a count of significant digits (at most 17):
+// v = 0.d1d2... x 10^exp.
 struct Decimal {
     bool negative = false;
-    std::string digits;  // without leading zeros, may be empty for zero
-    int exp = 0;         // position of the decimal point relative to the digits
+    char digits[24];  // without leading or trailing zeros; none for zero
+    int count = 0;    // digits in use
+    int exp = 0;      // position of the decimal point relative to the digits
 };
 
+// The digits as printf's "%.*e" writes them (std::to_chars is specified so), without
+// the C library's formatting machinery.
 Decimal to_decimal(double v, int significant) {
     Decimal d;
     if (v == 0.0 || !std::isfinite(v)) return d;
     d.negative = v < 0;
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, std::fabs(v));  // d.ddd...e[+-]xx
-    std::string s(buf);
-    const auto e = s.find('e');
-    const int ex = std::stoi(s.substr(e + 1));
-    std::string digits;
-    for (size_t i = 0; i < e; ++i)
-        if (s[i] != '.') digits += s[i];
-    while (!digits.empty() && digits.back() == '0') digits.pop_back();
-    d.digits = digits;
+    const char* end =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, significant - 1).ptr;
+    const char* e = std::find(static_cast<const char*>(buf), end, 'e');  // d.ddd...e[+-]xx
+    int ex = 0;
+    std::from_chars(e + 1 + (e + 1 < end && e[1] == '+'), end, ex);
+    for (const char* c = buf; c < e; ++c)
+        if (*c != '.') d.digits[d.count++] = *c;
+    while (d.count > 0 && d.digits[d.count - 1] == '0') --d.count;
     d.exp = ex + 1;
     return d;
 }
+
+// A short text built in place, for the number texts below.
+struct Chars {
+    QVarLengthArray<char, 64> c;
+    void add(char ch) { c.append(ch); }
+    void add(const char* p, qsizetype n) { c.append(p, n); }
+    void zeros(qsizetype n) { while (n-- > 0) c.append('0'); }
+    QString text() const { return QString::fromLatin1(c.constData(), c.size()); }
+};
 
 Decimal to_decimal15(double v) { return to_decimal(v, 15); }
 
@@ -60,34 +73,38 @@ QString number_text(double v, int significant) {
         if (v >= 0 && v < kSharedCounts) return count_text(static_cast<int>(v));  // 0 and -0 too: "0"
         return QString::number(static_cast<qlonglong>(v));
     }
-    Decimal d = to_decimal(v, significant);
-    if (d.digits.empty()) return QStringLiteral("0");
-    std::string out;
-    if (d.negative) out += '-';
-    const int nd = static_cast<int>(d.digits.size());
+    const Decimal d = to_decimal(v, significant);
+    if (d.count == 0) return QStringLiteral("0");
+    Chars out;
+    if (d.negative) out.add('-');
+    const int nd = d.count;
     const int e = d.exp - 1;  // v = d1.d2d3... x 10^e
     if (e < -4 || e >= significant) {
-        out += d.digits[0];
-        if (nd > 1) { out += '.'; out += d.digits.substr(1); }
-        out += e < 0 ? "E-" : "E+";
-        const std::string ed = std::to_string(std::abs(e));
-        if (ed.size() < 2) out += '0';
-        out += ed;
-        return QString::fromStdString(out);
+        out.add(d.digits[0]);
+        if (nd > 1) {
+            out.add('.');
+            out.add(d.digits + 1, nd - 1);
+        }
+        out.add(e < 0 ? "E-" : "E+", 2);
+        char ed[8];
+        const char* ee = std::to_chars(ed, ed + sizeof ed, std::abs(e)).ptr;
+        if (ee - ed < 2) out.add('0');
+        out.add(ed, ee - ed);
+        return out.text();
     }
     if (d.exp <= 0) {
-        out += "0.";
-        out += std::string(-d.exp, '0');
-        out += d.digits;
+        out.add("0.", 2);
+        out.zeros(-d.exp);
+        out.add(d.digits, nd);
     } else if (d.exp >= nd) {
-        out += d.digits;
-        out += std::string(d.exp - nd, '0');
+        out.add(d.digits, nd);
+        out.zeros(d.exp - nd);
     } else {
-        out += d.digits.substr(0, d.exp);
-        out += '.';
-        out += d.digits.substr(d.exp);
+        out.add(d.digits, d.exp);
+        out.add('.');
+        out.add(d.digits + d.exp, nd - d.exp);
     }
-    return QString::fromStdString(out);
+    return out.text();
 }
 
 }  // namespace
@@ -106,37 +123,39 @@ QString plain_single(float v) { return number_text(static_cast<double>(v), 7); }
 QString format_fixed(double v, const QString& picture) {
     const int point = picture.indexOf('.');
     const int decimals = point < 0 ? 0 : picture.size() - point - 1;
-    Decimal d = to_decimal15(v);
-    // Integer digits of the rounded value, as a digit string scaled by 10^decimals.
-    std::string all;  // digits of |v| * 10^decimals, rounded half away from zero
-    if (!d.digits.empty()) {
+    const Decimal d = to_decimal15(v);
+    // The digits of |v| * 10^decimals, rounded half away from zero.
+    QVarLengthArray<char, 64> all;
+    if (d.count > 0) {
         const int keep = d.exp + decimals;  // number of digits before the rounding point
         if (keep >= 0) {
-            std::string head = d.digits.substr(0, std::min<size_t>(keep, d.digits.size()));
-            if (static_cast<int>(head.size()) < keep) head += std::string(keep - head.size(), '0');
-            const bool up = keep < static_cast<int>(d.digits.size()) && d.digits[keep] >= '5';
-            if (head.empty()) head = "0";
+            all.append(d.digits, std::min(keep, d.count));
+            while (all.size() < keep) all.append('0');
+            const bool up = keep < d.count && d.digits[keep] >= '5';
+            if (all.isEmpty()) all.append('0');
             if (up) {
-                int i = static_cast<int>(head.size()) - 1;
-                while (i >= 0 && head[i] == '9') { head[i] = '0'; --i; }
-                if (i < 0) head.insert(head.begin(), '1');
-                else ++head[i];
+                qsizetype i = all.size() - 1;
+                while (i >= 0 && all[i] == '9') all[i--] = '0';
+                if (i < 0) all.insert(all.begin(), '1');
+                else ++all[i];
             }
-            all = head;
         }
     }
-    if (all.empty()) all = "0";
-    while (static_cast<int>(all.size()) < decimals + 1) all.insert(all.begin(), '0');
-    std::string intpart = all.substr(0, all.size() - decimals);
-    std::string frac = all.substr(all.size() - decimals);
-    while (intpart.size() > 1 && intpart[0] == '0') intpart.erase(intpart.begin());
-    if (intpart == "0") intpart.clear();  // "#" writes no leading zero
+    if (all.isEmpty()) all.append('0');
+    while (all.size() < decimals + 1) all.insert(all.begin(), '0');
+    const qsizetype int_digits = all.size() - decimals;
+    qsizetype first = 0;
+    while (first + 1 < int_digits && all[first] == '0') ++first;
+    Chars out;
     // The sign goes with the value, not with its rounded digits: -0.04 in "##.0" is "-.0".
-    std::string out;
-    if (d.negative) out += '-';
-    out += intpart;
-    if (decimals > 0) { out += '.'; out += frac; }
-    return QString::fromStdString(out);
+    if (d.negative) out.add('-');
+    if (!(int_digits - first == 1 && all[first] == '0'))  // "#" writes no leading zero
+        out.add(all.constData() + first, int_digits - first);
+    if (decimals > 0) {
+        out.add('.');
+        out.add(all.constData() + int_digits, decimals);
+    }
+    return out.text();
 }
 
 }  // namespace o97

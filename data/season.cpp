@@ -1,5 +1,6 @@
 #include "data/season.h"
 
+#include <QHash>
 #include <cmath>
 
 namespace o97 {
@@ -70,15 +71,17 @@ std::optional<int> find_team(const Season& s, const QString& ident) {
 }
 
 std::optional<int> find_table_row(const QString& ident) {
-    // The names with their lengths worked out once.
-    static const std::array<QLatin1String, kTeams> names = [] {
-        std::array<QLatin1String, kTeams> n;
-        for (int r = 0; r < kTeams; ++r) n[r] = QLatin1String(kTeamTable[r].name);
-        return n;
+    // The rows by name, made once: every screen looks names up many times a drawing.
+    static const QHash<QString, int> rows = [] {
+        QHash<QString, int> h;
+        h.reserve(kTeams);
+        for (int r = 0; r < kTeams; ++r)
+            if (const QString name = QString::fromLatin1(kTeamTable[r].name); !h.contains(name)) h.insert(name, r);
+        return h;
     }();
-    for (int r = 0; r < kTeams; ++r)
-        if (ident == names[r]) return r;
-    return std::nullopt;
+    const auto it = rows.constFind(ident);
+    if (it == rows.cend()) return std::nullopt;
+    return *it;
 }
 
 QString team_abbrev(int row) { return QString::fromLatin1(kTeamTable[row].abbrev); }

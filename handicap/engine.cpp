@@ -54,22 +54,51 @@ bool is_upset(const Season& s, int t, int w) {
     return against_spread(s, t, w) == AgainstSpread::Covered && team_line(s, t, w) < 0;
 }
 
-GameColors result_colors(const Season& s, int home, int w) {
-    GameColors c;
+GameMarks result_marks(const Season& s, int home, int w) {
+    GameMarks g;
     const double line = team_line(s, home, w);
     if (line == kNoValue) {
-        c.home = c.visitor = kGray;
-        return c;
+        g.home = g.visitor = ResultMark::Off;
+        return g;
     }
     const std::int16_t m = team_margin(s, home, w);
-    if (m == kNoValue) return c;
+    if (m == kNoValue) return g;
     if (m == line) {
-        c.home = c.visitor = kGray;
+        g.home = g.visitor = ResultMark::Push;
     } else if (m > line) {
-        c.home = line < 0 ? kUpsetRed : kCoverGreen;
+        g.home = line < 0 ? ResultMark::Upset : ResultMark::Covered;
     } else {
-        c.visitor = line >= 0 ? kUpsetRed : kCoverGreen;
+        g.visitor = line >= 0 ? ResultMark::Upset : ResultMark::Covered;
     }
+    return g;
+}
+
+QString result_mark_text(ResultMark m) {
+    switch (m) {
+    case ResultMark::Covered: return QStringLiteral("covered");
+    case ResultMark::Upset: return QStringLiteral("upset");
+    case ResultMark::Push: return QStringLiteral("push");
+    case ResultMark::Off: return QStringLiteral("off");
+    case ResultMark::None: break;
+    }
+    return QString();
+}
+
+GameColors result_colors(const Season& s, int home, int w) {
+    const auto colour = [](ResultMark m) {
+        switch (m) {
+        case ResultMark::Covered: return kCoverGreen;
+        case ResultMark::Upset: return kUpsetRed;
+        case ResultMark::Push:
+        case ResultMark::Off: return kGray;
+        case ResultMark::None: break;
+        }
+        return Rgb{255, 255, 255};
+    };
+    const GameMarks g = result_marks(s, home, w);
+    GameColors c;
+    c.home = colour(g.home);
+    c.visitor = colour(g.visitor);
     return c;
 }
 
@@ -106,14 +135,34 @@ void team_record(Season& s, int row) {
     r[3] = TaggedValue::dbl(won + lost == 0 ? 0.0 : static_cast<double>(won) / (won + lost));
 }
 
+namespace {
+
+// The identifier of a row of win_pct_by_week, and its percentage through week w.
+QString win_pct_ident(const std::vector<TaggedValue>& row) {
+    return row[0].is_text() ? row[0].raw_text() : row[0].to_text();
+}
+double win_pct_cell(const std::vector<TaggedValue>& row, int w) {
+    return w >= static_cast<int>(row.size()) ? 0.0 : row[w].number();
+}
+
+}  // namespace
+
 double opponent_pct(const Season& s, const QString& opponent, int w) {
-    for (const auto& row : s.win_pct_by_week) {
-        if (row.empty()) continue;
-        if (row[0].is_text() ? row[0].raw_text() != opponent : row[0].to_text() != opponent) continue;
-        if (w >= static_cast<int>(row.size())) return 0.0;
-        return row[w].number();
-    }
+    for (const auto& row : s.win_pct_by_week)
+        if (!row.empty() && win_pct_ident(row) == opponent) return win_pct_cell(row, w);
     return 0.0;
+}
+
+WinPctRows::WinPctRows(const Season& s) : s_(s) {
+    rows_.reserve(static_cast<qsizetype>(s.win_pct_by_week.size()));
+    for (int r = 0; r < static_cast<int>(s.win_pct_by_week.size()); ++r)
+        if (const auto& row = s.win_pct_by_week[r]; !row.empty())
+            if (const QString ident = win_pct_ident(row); !rows_.contains(ident)) rows_.insert(ident, r);
+}
+
+double WinPctRows::pct(const QString& opponent, int w) const {
+    const auto it = rows_.constFind(opponent);
+    return it == rows_.cend() ? 0.0 : win_pct_cell(s_.win_pct_by_week[*it], w);
 }
 
 void build_win_pct(Season& s) {

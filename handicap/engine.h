@@ -6,6 +6,8 @@
 #include "data/screen_view.h"
 #include "data/season.h"
 
+#include <QHash>
+#include <array>
 #include <vector>
 
 namespace o97 {
@@ -33,6 +35,17 @@ StraightUp straight_up(const Season& s, int t, int w);
 AgainstSpread against_spread(const Season& s, int t, int w);
 bool is_upset(const Season& s, int t, int w);  // an underdog that covered
 
+// A team's result against the line as the scores screen marks it: the favourite that
+// covered, the underdog that covered (an upset), a push, a game off the board; None for
+// the team that failed to cover and for a game not played.
+enum class ResultMark { None, Covered, Upset, Push, Off };
+struct GameMarks {
+    ResultMark home = ResultMark::None;
+    ResultMark visitor = ResultMark::None;
+};
+GameMarks result_marks(const Season& s, int home, int w);
+QString result_mark_text(ResultMark m);  // "covered", "upset", "push", "off"; empty for None
+
 struct GameColors {
     Rgb home{255, 255, 255};
     Rgb visitor{255, 255, 255};
@@ -50,6 +63,17 @@ void build_win_pct(Season& s);
 // by identifier in column 0); a missing row or cell reads as 0. At least 0.5 makes it a
 // "+500" opponent for a game of week w, below a "-500" one.
 double opponent_pct(const Season& s, const QString& opponent, int w);
+// The rows of win_pct_by_week by identifier, for the many look-ups of a whole table's
+// computation: pct() reads as opponent_pct (the first row of an identifier counts).
+class WinPctRows {
+public:
+    explicit WinPctRows(const Season& s);
+    double pct(const QString& opponent, int w) const;
+
+private:
+    const Season& s_;
+    QHash<QString, int> rows_;
+};
 void team_record(Season& s, int row);  // fills record_rows[row] columns 1..3
 
 // The week selector's recalculation: count_byes, build_win_pct, list_week_winners. Each
@@ -64,17 +88,23 @@ struct TeamStats {
     std::int16_t last4_won = 0, last4_lost = 0;
     double plus_margin = 0.0, minus_margin = 0.0;
     QString last_result = QStringLiteral("n/a");
+    bool counted = false;  // at least one counted game: the team has a power index
+    double index = 0.0;
 };
 
 // One team's record before the selected week; writes its index into its power_index
 // row (found by identifier) when it has at least one counted game.
 TeamStats team_stats(Season& s, int t);
+// What team_stats writes into power_index for team t's statistics st.
+void put_power_index(Season& s, int t, const TeamStats& st);
 // Exchange sort of rows 0..29, largest index first; "n/a" ranks above every number.
 void sort_power_index(Season& s);
 // keep_order false (or a table never filled since start-up): rows 0..29 first get the
 // teams in team-number order. Then every index is "n/a", team_stats runs for teams
 // 1..30 and the table is sorted. Sets power_index_filled.
-void refresh_power_index(Season& s, bool keep_order);
+// stats, when given, receives every team's statistics (team t at t - 1), as team_stats
+// gives them.
+void refresh_power_index(Season& s, bool keep_order, std::array<TeamStats, kTeams>* stats = nullptr);
 // Row of ident in power_index (its rank - 1), or -1.
 int power_row(const Season& s, const QString& ident);
 

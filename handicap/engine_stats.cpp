@@ -3,6 +3,8 @@
 
 #include "handicap/engine.h"
 
+#include <utility>
+
 namespace o97 {
 
 namespace {
@@ -43,9 +45,9 @@ bool index_less(const TaggedValue& a, const TaggedValue& b) {
     return a.number() < b.number();
 }
 
-}  // namespace
-
-TeamStats team_stats(Season& s, int t) {
+// Team t's statistics, an opponent's percentage through week w read as pct(opponent, w).
+template <typename Pct>
+TeamStats stats_of(Season& s, int t, const Pct& pct) {
     TeamStats st;
     const int k = s.cur_week;
     const int window_start = k > 4 ? k - 3 : 0;
@@ -57,7 +59,7 @@ TeamStats team_stats(Season& s, int t) {
         const QString& opponent = s.matchups(t, w);
         const bool at_home = s.where(t, w) == QLatin1String("h");
         const bool grass = home_is_grass(s, t, at_home, opponent);
-        const bool plus = opponent_pct(s, opponent, w) >= 0.5;
+        const bool plus = pct(opponent, w) >= 0.5;
         const bool won = m > 0;
 
         if (plus) ++(won ? st.plus_won : st.plus_lost);
@@ -95,9 +97,22 @@ TeamStats team_stats(Season& s, int t) {
 
     const int games = minus_games + plus_games;
     if (games == 0) return st;
-    const double index = static_cast<double>(sum_plus + sum_minus) / games;
+    st.counted = true;
+    st.index = static_cast<double>(sum_plus + sum_minus) / games;
+    return st;
+}
+
+}  // namespace
+
+void put_power_index(Season& s, int t, const TeamStats& st) {
+    if (!st.counted) return;
     const int row = power_row(s, s.teams[t]);
-    if (row >= 0) s.power_index[row][1] = TaggedValue::dbl(index);
+    if (row >= 0) s.power_index[row][1] = TaggedValue::dbl(st.index);
+}
+
+TeamStats team_stats(Season& s, int t) {
+    const TeamStats st = stats_of(s, t, [&](const QString& o, int w) { return opponent_pct(s, o, w); });
+    put_power_index(s, t, st);
     return st;
 }
 
@@ -113,11 +128,16 @@ void sort_power_index(Season& s) {
     }
 }
 
-void refresh_power_index(Season& s, bool keep_order) {
+void refresh_power_index(Season& s, bool keep_order, std::array<TeamStats, kTeams>* stats) {
     if (!keep_order || !s.power_index_filled)
         for (int r = 0; r < kTeams; ++r) s.power_index[r][0] = TaggedValue::text(s.team_list[r]);
     for (auto& row : s.power_index) row[1] = TaggedValue::text(kNotAvailable);
-    for (int t = 1; t <= kTeams; ++t) (void)team_stats(s, t);
+    const WinPctRows rows(s);
+    for (int t = 1; t <= kTeams; ++t) {
+        TeamStats st = stats_of(s, t, [&](const QString& o, int w) { return rows.pct(o, w); });
+        put_power_index(s, t, st);
+        if (stats) (*stats)[t - 1] = std::move(st);
+    }
     sort_power_index(s);
     s.power_index_filled = true;
 }

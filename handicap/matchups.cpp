@@ -16,6 +16,13 @@ const QString kMatchupsHeading = QStringLiteral(
 const QString kMatchupsPrompt = QStringLiteral("Click a matchup to see teams' schedules and scores to date");
 const QString kScheduleHeading = QStringLiteral("  Wk                       Team                  Score");
 
+int scroll_to_grid(int g, int value, int grid_height, int view_height, int max) {
+    const int top = kBoxHomeTops[g / kGridsPerBox] + kGridTop + (g % kGridsPerBox) * kGridStep;
+    if (top < value) value = top - kGridTop;
+    else if (top + grid_height > value + view_height) value = top + grid_height + kGridTop - view_height;
+    return std::clamp(value, 0, max);
+}
+
 QString matchup_grid_name(int g) { return QStringLiteral("MatchupGrid(%1)").arg(g); }
 QString sched_grid_name(int i) { return QStringLiteral("sched_grid(%1)").arg(i); }
 QString teamname_label(int i) { return QStringLiteral("teamname_lbl(%1)").arg(i); }
@@ -56,7 +63,10 @@ ScreenView draw_matchups(Season& s) {
     ScreenView v;
     v.screen = 4;
     count_byes(s);
-    refresh_power_index(s, /*keep_order=*/false);
+    // Every team's statistics, as the power index is worked out from them: the rows below
+    // take them from here instead of working them out again.
+    std::array<TeamStats, kTeams> stats;
+    refresh_power_index(s, /*keep_order=*/false, &stats);
 
     const int col = s.cur_week + 1;
     const std::vector<Game> games = week_games(s, col);
@@ -82,13 +92,15 @@ ScreenView draw_matchups(Season& s) {
 
         home[3] = s.team_fields[h - 1].surface == QLatin1String("g") ? QStringLiteral("grass")
                                                                      : QStringLiteral("turf");
-        put_stats(home, team_stats(s, h));
-        home[2] = QString::number(ph + 1);
+        put_stats(home, stats[h - 1]);
+        put_power_index(s, h, stats[h - 1]);
+        home[2] = count_text(ph + 1);
         bool green = played_with_line && ph < pv && margin > line;
 
         if (vis) {
-            put_stats(away, team_stats(s, vis));
-            away[2] = QString::number(pv + 1);
+            put_stats(away, stats[vis - 1]);
+            put_power_index(s, vis, stats[vis - 1]);
+            away[2] = count_text(pv + 1);
             green = green || (played_with_line && pv >= 0 && pv < ph && margin < line);
         }
         if (green) v.add_color(matchup_grid_name(g), kMatchupGreen);

@@ -32,6 +32,10 @@ extern const QString kMatchupsHeading;  // the heading over the grids' columns
 extern const QString kMatchupsPrompt;   // "Click a matchup to see teams' schedules ..."
 extern const QString kScheduleHeading;  // the heading over each schedule grid
 
+// The scroll bar's value that brings matchup grid g (grid_height twips high) into the view
+// of view_height twips, moving as little as possible from value; within 0 to max.
+int scroll_to_grid(int g, int value, int grid_height, int view_height, int max);
+
 QString matchup_grid_name(int g);   // "MatchupGrid(3)"
 QString sched_grid_name(int i);     // "sched_grid(0)"
 QString teamname_label(int i);      // "teamname_lbl(0)"

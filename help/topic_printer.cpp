@@ -12,9 +12,10 @@ TopicPrinter::Choice ScriptedTopicPrinter::ask(bool selection_offered, QWidget*)
     return c;
 }
 
-void ScriptedTopicPrinter::print(const QTextDocument& doc) {
+void ScriptedTopicPrinter::print(const QTextDocument& doc, const QString& title) {
     if (on_print) on_print();
     printed << doc.toPlainText();
+    titles << title;
 }
 
 }  // namespace o97

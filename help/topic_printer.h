@@ -17,8 +17,8 @@ struct TopicPrinter {
     // The print dialog over parent: no page range; printing the selection offered and
     // preselected when selection_offered. Cancel when the user cancelled.
     virtual Choice ask(bool selection_offered, QWidget* parent) = 0;
-    // Prints doc on the printer the dialog chose, as one job.
-    virtual void print(const QTextDocument& doc) = 0;
+    // Prints doc on the printer the dialog chose, as one job named title.
+    virtual void print(const QTextDocument& doc, const QString& title) = 0;
 };
 
 // For tests: answers from a queue (Cancel when it is empty), records what each dialog
@@ -27,9 +27,10 @@ struct ScriptedTopicPrinter : TopicPrinter {
     std::deque<Choice> answers;
     std::deque<bool> offered;  // selection_offered of every dialog shown
     QStringList printed;
+    QStringList titles;              // of every job printed
     std::function<void()> on_print;  // runs as a job prints
     Choice ask(bool selection_offered, QWidget* parent) override;
-    void print(const QTextDocument& doc) override;
+    void print(const QTextDocument& doc, const QString& title) override;
 };
 
 }  // namespace o97

@@ -13,6 +13,8 @@ namespace o97 {
 
 QString program_version() { return QStringLiteral(O97_VERSION); }
 
+QString document_creator() { return QStringLiteral("Oddsmith 97 ") + program_version(); }
+
 int CommandLine::Exit::print() const {
     if (code == 0) {
         const QByteArray bytes = out.toLocal8Bit();

@@ -13,6 +13,8 @@ namespace o97 {
 
 // The programs' version, from the build ("3.0").
 QString program_version();
+// What the programs write as the creator of a document they make: "Oddsmith 97 3.0".
+QString document_creator();
 
 class CommandLine {
 public:

@@ -246,6 +246,9 @@ void PoolManager::change_password() {
         pw.masked = false;
         pw.text = kNoPassword;
     }
+    pw.caption = kPasswordCaption;
+    pw.confirming = false;
+    pending_password_.clear();
     pw.selected = 6;
     pw.select_now = true;
     s_.password_change = true;
@@ -268,6 +271,9 @@ void PoolManager::password_typed(const QString& text) {
 
 void PoolManager::close_password_panel() {
     scr_.password.shown = false;
+    scr_.password.confirming = false;
+    scr_.password.caption = kPasswordCaption;
+    pending_password_.clear();
     if (scr_.focus == ManFocus::PasswordBox) scr_.focus = ManFocus::None;
     notify();
 }
@@ -277,6 +283,26 @@ void PoolManager::password_enter() {
     // The typed text goes no further than the hash and this comparison.
     const QString typed = scr_.password.text;
     if (s_.password_change) {
+        PasswordPanel& pw = scr_.password;
+        // A new password is typed twice, so that a typo cannot lock the Pool Master out;
+        // "none", which removes the password, once.
+        if (!pw.confirming && typed != kNoPassword) {
+            pending_password_ = typed;
+            pw.confirming = true;
+            pw.caption = kPasswordAgainCaption;
+            pw.text = QStringLiteral(" ");
+            pw.masked = true;
+            pw.selected = 6;
+            pw.select_now = true;
+            set_focus(ManFocus::PasswordBox);
+            notify();
+            return;
+        }
+        if (pw.confirming && typed != pending_password_) {
+            close_password_panel();
+            p_.messages->ask(kPasswordsDiffer, Buttons::OK, Icon::Exclamation, QStringLiteral("Change Password?"));
+            return;
+        }
         if (p_.messages->ask(QStringLiteral("Really Change Your Password?"), Buttons::OKCancel, Icon::Question,
                              QStringLiteral("Change Password?")) == Answer::OK) {
             set_password(s_, typed);
@@ -483,9 +509,13 @@ void PoolManager::print_menu_print() {
 // ---------------------------------------------------------------- backup panel
 
 void PoolManager::select_app_drive() {
+    select_drive_of(s_.app_path);
+    dir_chosen(s_.app_path);
+}
+
+void PoolManager::select_drive_of(const QString& path) {
     BackupPanel& b = scr_.backup;
-    // The drive whose directory holds app_path most closely.
-    const QString app = QFileInfo(s_.app_path).canonicalFilePath();
+    const QString app = QFileInfo(path).canonicalFilePath();
     b.drive = -1;
     int best = -1;
     for (int i = 0; i < int(b.drives.size()); ++i) {
@@ -497,7 +527,6 @@ void PoolManager::select_app_drive() {
             b.drive = i;
         }
     }
-    dir_chosen(s_.app_path);
 }
 
 void PoolManager::backup_open() {
@@ -529,6 +558,46 @@ void PoolManager::dir_chosen(const QString& path) {
     backup_dir_ = path;
     scr_.backup.info = path;
     notify();
+}
+
+void PoolManager::backup_path_typed(const QString& text) { scr_.backup.info = text; }
+
+QString PoolManager::typed_backup_path() const {
+    const QString typed = scr_.backup.info.trimmed();
+    if (typed.isEmpty()) return QString();
+    return QDir::cleanPath(QDir(scr_.backup.dir).absoluteFilePath(typed));
+}
+
+void PoolManager::backup_path_enter() {
+    const QString path = typed_backup_path();
+    if (!path.isEmpty() && QFileInfo(path).isDir()) {
+        select_drive_of(path);
+        dir_chosen(path);
+        return;
+    }
+    p_.messages->ask(QStringLiteral("That path doesn't exist."), Buttons::OK, Icon::Exclamation, kDefaultTitle);
+    scr_.backup.info = scr_.backup.dir;
+    notify();
+}
+
+void PoolManager::backup_new_folder() {
+    QString path = typed_backup_path();
+    if (path.isEmpty()) path = scr_.backup.dir;
+    if (QFileInfo(path).isDir()) {
+        const QDir in(path);
+        path = in.filePath(QStringLiteral("New Folder"));
+        for (int n = 2; QFileInfo::exists(path) && n < 1000; ++n) path = in.filePath(QStringLiteral("New Folder %1").arg(n));
+    }
+    // One new directory, in one that exists: a mistyped parent is not made along with it.
+    if (QFileInfo::exists(path) || !QDir().mkdir(path)) {
+        p_.messages->ask(QStringLiteral("The folder ") + path + QStringLiteral(" could not be made."), Buttons::OK,
+                         Icon::Exclamation, kDefaultTitle);
+        scr_.backup.info = scr_.backup.dir;
+        notify();
+        return;
+    }
+    select_drive_of(path);
+    dir_chosen(path);
 }
 
 void PoolManager::backup_ok() {

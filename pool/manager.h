@@ -61,7 +61,15 @@ struct PasswordPanel {
     bool masked = true;  // the text shows as "*" (the box's design; unmasked only for "none")
     int selected = 0;     // characters selected from the start, when select_now is set
     bool select_now = false;
+    // Changing the password: the new one was typed once and is asked for again.
+    bool confirming = false;
 };
+
+// The password panel's texts when a new password is asked for the second time, and when
+// the two differ.
+inline const QString kPasswordAgainCaption = QString(63, QChar(' ')) + QStringLiteral("Password Again");
+inline const QString kPasswordsDiffer =
+    QStringLiteral("The two passwords you typed are not the same.  Your password is not changed.");
 
 struct PrintMenu {
     bool shown = false;
@@ -74,7 +82,7 @@ struct BackupPanel {
     std::vector<Volume> drives;  // Drive1
     int drive = -1;              // the selected drive
     QString dir;                 // the directory selected in Dir1
-    QString info = QStringLiteral("backup path");  // backup_info
+    QString info = QStringLiteral("backup path");  // backup_info, the path box
 };
 
 // The Replay control: a drop-down list ("Off", "Week 02" to "Week 18") of the replay of the
@@ -175,6 +183,15 @@ public:
     void backup_open();  // SSCommand2
     void drive_chosen(int index);
     void dir_chosen(const QString& path);
+    // The path box: the person edits it (text), Enter chooses the directory it names (a
+    // relative path counts from the directory chosen); a path that is no directory is
+    // refused with "That path doesn't exist." and the box shows the chosen one again.
+    void backup_path_typed(const QString& text);
+    void backup_path_enter();
+    // "New Folder": makes the directory the path box names when it does not exist yet (in
+    // an existing directory), else "New Folder" ("New Folder 2", ...) inside the one it
+    // names, and chooses it.
+    void backup_new_folder();
     void backup_ok();
     void backup_cancel();
     const QString& backup_dir() const { return backup_dir_; }
@@ -195,11 +212,14 @@ private:
     void refresh_replay();
     void close_password_panel();
     void select_app_drive();
+    void select_drive_of(const QString& path);  // the drive whose directory holds path most closely
+    QString typed_backup_path() const;         // the path box's text as an absolute, clean path
     void notify();
 
     Season& s_;
     Platform& p_;
     ManagerScreen scr_;
+    QString pending_password_;  // the new password as first typed, while it is asked again
     QString old_name_;  // the name last chosen in PoolMan_changename
     bool focus_now_ = false;
     QString backup_dir_;

@@ -22,6 +22,7 @@ const QString kPrintTitle = QStringLiteral("Print?");
 const QString kTooLate = QStringLiteral("Too late to make your picks this week. Try again Tuesday.");
 const QString kReviewPicks = QStringLiteral("Use the Player Summary screen to review your picks.");
 const QString kBlank = QStringLiteral(" ");
+const QString kNumbersOnly = QStringLiteral("Sorry, numbers only!");
 
 // A text box's text read as a number, as the screen reads its score boxes.
 double box_number(const QString& t) { return leading_number(t); }
@@ -71,6 +72,7 @@ int PickEntry::row_count() {
 // ---------------------------------------------------------------- setting up
 
 void PickEntry::show_enter() {
+    print_copy_.reset();
     go_to(kEnterScreen);
     if (season_complete(s_)) {
         ui_.visible = false;
@@ -103,7 +105,8 @@ void PickEntry::show_enter() {
         for (int i : {0, 1}) ui_.submit_visible[i] = ui_.submit_enabled[i] = false;
         ui_.submit_visible[2] = ui_.submit_enabled[2] = true;
         ui_.scores_enabled = ui_.teams_enabled = false;
-        give_focus(EntryFocus::None, 0);
+        ui_.player.clear();
+        give_focus(EntryFocus::PlayerName, 0);
         fill_rows();
         ui_.picks_due = picks_due_text(s_, s_.cur_week);
         ui_.player_name_visible = true;
@@ -210,6 +213,7 @@ void PickEntry::choose_name(const QString& name) {
 }
 
 void PickEntry::enter_name() {
+    print_copy_.reset();
     const std::optional<int> chosen = find_player(s_, ui_.player_name_text);
     if (!chosen) {
         s_.new_player = false;
@@ -254,6 +258,7 @@ void PickEntry::enter_name() {
 
     ui_.name_panel_visible = false;
     ui_.title = QStringLiteral(" NFL Picks for ") + s_.users[row] + QStringLiteral(" - ") + s_.week_text;
+    ui_.player = s_.users[row];
     ui_.title_visible = true;
     ui_.quick_visible = ui_.quick_enabled = true;
     ui_.submit_visible = {true, true, true};
@@ -261,6 +266,7 @@ void PickEntry::enter_name() {
     s_.entering_picks = true;
     ui_.scores_enabled = ui_.teams_enabled = true;
     clear_picks();
+    give_focus(EntryFocus::FirstPick, 0);
 
     if (pick_number(s_, row, field::tiebreak_total, w) > 0) {
         const int rows = row_count();
@@ -358,13 +364,14 @@ void PickEntry::score_enter(int i) {
     // is no number and not empty.
     const QString& t = ui_.scr[i & 1];
     const std::optional<double> score = parse_number_text(t);
-    const bool number = score.has_value();
+    // A score is a count of points: a negative number is no score.
+    const bool number = score.has_value() && *score >= 0;
     const double v = score.value_or(0.0);
     if (number && v > 75)
         p_.messages->ask(QStringLiteral("This score is highly unlikely.  Re-enter it please."), Buttons::OK,
                          Icon::Question, kDefaultTitle);
     else if (!number && !t.isEmpty())
-        p_.messages->ask(QStringLiteral("Sorry, numbers only!"), Buttons::OK, Icon::Question, kDefaultTitle);
+        p_.messages->ask(kNumbersOnly, Buttons::OK, Icon::Question, kDefaultTitle);
     if (i == 0) {
         focus_score(1);
     } else if (box_number(ui_.scr[0]) > 0) {
@@ -382,6 +389,7 @@ void PickEntry::enter_picks(EntryAction a) {
     case EntryAction::Print:
         s_.entering_picks = true;
         s_.blank_sheet = false;
+        if (s_.cur_player >= 0 && s_.cur_player < kPlayerSlots) print_copy_ = EntryCopy{ui_, s_.users[s_.cur_player]};
         if (open_print_dialog) open_print_dialog();
         return;
     case EntryAction::Leave:
@@ -401,6 +409,13 @@ void PickEntry::enter_picks(EntryAction a) {
 }
 
 void PickEntry::submit() {
+    // A negative score would be stored as a smaller total: refused as no number.
+    for (int i : {0, 1})
+        if (box_number(ui_.scr[i]) < 0) {
+            p_.messages->ask(kNumbersOnly, Buttons::OK, Icon::Question, kDefaultTitle);
+            focus_score(i);
+            return;
+        }
     const double home = box_number(ui_.scr[0]);
     const double visitor = box_number(ui_.scr[1]);
     if (home + visitor < 1) {

@@ -30,7 +30,9 @@ inline const QString kMondayHeading = QStringLiteral("Monday Night Tie Breaker")
 // The tiebreaker heading of a week with no Monday game: its last game decides the tie.
 inline const QString kLastGameHeading = QStringLiteral("Tie Breaker: Last Game");
 
-enum class EntryFocus { None, NewName, HomeScore, VisitorScore };
+// PlayerName: the name list, as the screen asks for a name; FirstPick: the first pick box,
+// as a player's entry opens (so the keyboard goes on from a closed name panel).
+enum class EntryFocus { None, NewName, HomeScore, VisitorScore, PlayerName, FirstPick };
 
 struct PickBox {
     QString caption;  // the team's name as the schedule holds it
@@ -56,6 +58,7 @@ struct EntryScreen {
     bool join_bold = false;
 
     QString title;  // WhosPicks_lbl
+    QString player;  // whose entry is open; empty while a name is chosen
     bool title_visible = false;
 
     std::array<PickBox, kPickBoxes> picks{};  // Pick(0)..Pick(28); index 14 is never used
@@ -79,6 +82,14 @@ struct EntryScreen {
     int rows = kEntryRows;  // R of the week set up last
 };
 
+// The entry as it stood when a printed copy of it was asked for, with its player's name:
+// the copy prints this, whatever the screen shows by the time the printer is reached (the
+// print dialog does not block, and a submit goes on to save and clear the screen).
+struct EntryCopy {
+    EntryScreen screen;
+    QString name;
+};
+
 // The quick-pick buttons RandomBtn(0)..(3).
 enum class QuickPick { Random = 0, Power = 1, Line = 2, Clear = 3 };
 // The action buttons SubmitBtn(0)..(2) and the actions of enter_picks.
@@ -89,6 +100,9 @@ public:
     PickEntry(Season& s, Platform& p);
 
     const EntryScreen& screen() const { return ui_; }
+    // The copy taken by the last print action; none once the screen was set up again or
+    // another entry was opened.
+    const std::optional<EntryCopy>& print_copy() const { return print_copy_; }
 
     // --- what the screen asks of the window; each may be left empty ---
     // Switch to screen n (6 this screen, -1 no screen with final_msg() in FinalMsg_lbl).
@@ -136,6 +150,7 @@ private:
     Season& s_;
     Platform& p_;
     EntryScreen ui_;
+    std::optional<EntryCopy> print_copy_;
     int filled_rows_ = 0;  // pick rows the last set-up filled
 };
 

@@ -6,6 +6,8 @@
 #include "pool/results.h"
 
 #include <algorithm>
+#include <numeric>
+#include <string>
 
 namespace o97 {
 
@@ -21,12 +23,32 @@ QString abbrev_of(const QString& ident) {
 }  // namespace
 
 std::vector<int> sorted_player_rows(const Season& s) {
-    std::vector<int> rows;
     const int n = player_count(s);
-    for (int p = 0; p < n; ++p) rows.push_back(p);
-    std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
-        return QString::compare(s.users[a], s.users[b], Qt::CaseInsensitive) < 0;
-    });
+    std::vector<int> rows(n);
+    std::iota(rows.begin(), rows.end(), 0);
+    // Names of plain ASCII (the usual case) order by their lower-case bytes, as the
+    // comparison of texts with letter case ignored orders them; with any other name the
+    // texts themselves are compared.
+    std::vector<std::string> keys(n);
+    bool ascii = true;
+    for (int p = 0; p < n && ascii; ++p) {
+        const QString& name = s.users[p];
+        keys[p].resize(name.size());
+        for (qsizetype i = 0; i < name.size(); ++i) {
+            const char16_t c = name[i].unicode();
+            if (c >= 0x80) {
+                ascii = false;
+                break;
+            }
+            keys[p][i] = static_cast<char>(c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c);
+        }
+    }
+    if (ascii)
+        std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return keys[a] < keys[b]; });
+    else
+        std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
+            return QString::compare(s.users[a], s.users[b], Qt::CaseInsensitive) < 0;
+        });
     return rows;
 }
 
@@ -84,15 +106,18 @@ ScreenView show_week(Season& s, Platform&) {
         }
 
         // Player columns, in the order of the sorted list.
+        // The week's picks repeat a few dozen texts over all entries: each is made once.
         const int pick_rows_shown = pick_row_count(s);
+        PickTexts texts;
         int col = 0;
         for (int p : sorted_player_rows(s)) {
             if (!has_entry(s, p, w) || col >= entries) continue;
             ++col;
+            const auto& picks = s.picks[p];
             g.rows[0][col] = s.users[p];
-            for (int r = 1; r <= pick_rows_shown; ++r) g.rows[r][col] = pick_text(s, p, field::game_pick + r - 1, w);
-            g.rows[15][col] = pick_text(s, p, field::monday_pick, w);
-            g.rows[16][col] = pick_text(s, p, field::tiebreak_total, w);
+            for (int r = 1; r <= pick_rows_shown; ++r) g.rows[r][col] = texts.text(picks[field::game_pick + r - 1][w]);
+            g.rows[15][col] = texts.text(picks[field::monday_pick][w]);
+            g.rows[16][col] = texts.text(picks[field::tiebreak_total][w]);
         }
 
         v.add_label(QStringLiteral("playcnt_lbl"), QString::number(col) + QStringLiteral(" players."));

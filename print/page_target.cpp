@@ -4,6 +4,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -54,9 +57,21 @@ double text_height_twips(const PageFont& f) { return twips_metrics(f).height(); 
 
 // --- the printer ---
 
-PainterTarget::PainterTarget(QPainter& painter, double dpi_x, double dpi_y, double width_twips,
-                             double height_twips)
-    : painter_(painter), dpi_x_(dpi_x), dpi_y_(dpi_y), width_(width_twips), height_(height_twips) {}
+PageFit fit_page(double printable_width, double printable_height) {
+    PageFit f;
+    if (printable_width <= 0 || printable_height <= 0) return f;
+    f.scale = std::min({1.0, printable_width / kLetterWidth, printable_height / kLetterHeight});
+    f.width = printable_width / f.scale;
+    f.height = printable_height / f.scale;
+    return f;
+}
+
+PainterTarget::PainterTarget(QPainter& painter, double dpi_x, double dpi_y, const PageFit& fit)
+    : painter_(painter), dpi_x_(dpi_x), dpi_y_(dpi_y), width_(fit.width), height_(fit.height), scale_(fit.scale) {
+    apply_scale();
+}
+
+void PainterTarget::apply_scale() { painter_.setWorldTransform(QTransform::fromScale(scale_, scale_)); }
 
 void PainterTarget::text(double x, double y, const QString& t, const PageFont& f) {
     const QFont q = qt_font(f);
@@ -78,6 +93,7 @@ void PainterTarget::line(double x1, double y1, double x2, double y2, int width, 
 
 void PainterTarget::new_page() {
     if (!start_sheet()) failed_ = true;
+    apply_scale();
 }
 
 bool PainterTarget::finish() {
@@ -101,7 +117,10 @@ const RecordedText* RecordedJob::find(const QString& t) const {
 }
 
 RecordingTarget::RecordingTarget(RecordedJob& job, double width_twips, double height_twips)
-    : job_(job), width_(width_twips), height_(height_twips) {}
+    : job_(job), width_(width_twips), height_(height_twips) {
+    job_.width = width_twips;
+    job_.height = height_twips;
+}
 
 void RecordingTarget::text(double x, double y, const QString& t, const PageFont& f) {
     job_.texts.push_back({job_.pages - 1, x, y, t, f});

@@ -48,14 +48,31 @@ public:
     virtual bool finish() = 0;
 };
 
+// US Letter, the paper the pages are laid out for, in twips.
+inline constexpr double kLetterWidth = 12240;
+inline constexpr double kLetterHeight = 15840;
+
+// How one job's pages go onto its paper. The pages are laid out for a US Letter sheet
+// printed edge to edge, and drawn so on it; a printable area smaller than that sheet in
+// either direction (A4, a printer's margins) gets the sheet scaled down, never up, to fit,
+// the same scale for every sheet of the job. width and height are the page the writer
+// lays out on, in twips (the printable area divided by scale): never narrower than Letter.
+struct PageFit {
+    double scale = 1;
+    double width = kLetterWidth;
+    double height = kLetterHeight;
+};
+PageFit fit_page(double printable_width, double printable_height);
+
 // Twips per printer dot of a line width.
 inline constexpr double kTwipsPerDot = 1440.0 / 600.0;
 
 // Draws on a painter that is active on a printer (or a preview's printer) whose
-// resolution is dpi_x by dpi_y; the painter's origin is the printable area's corner.
+// resolution is dpi_x by dpi_y; the painter's origin is the printable area's corner. The
+// page is laid out on fit's width and height and drawn at fit's scale.
 class PainterTarget : public PageTarget {
 public:
-    PainterTarget(QPainter& painter, double dpi_x, double dpi_y, double width_twips, double height_twips);
+    PainterTarget(QPainter& painter, double dpi_x, double dpi_y, const PageFit& fit);
     double page_width() const override { return width_; }
     double page_height() const override { return height_; }
     void text(double x, double y, const QString& t, const PageFont& f) override;
@@ -69,7 +86,8 @@ protected:
     QPainter& painter_;
 
 private:
-    double dpi_x_, dpi_y_, width_, height_;
+    void apply_scale();
+    double dpi_x_, dpi_y_, width_, height_, scale_;
     bool failed_ = false;
 };
 
@@ -88,6 +106,7 @@ struct RecordedLine {
 };
 struct RecordedJob {
     QString title;
+    double width = kLetterWidth, height = kLetterHeight;  // the page laid out on, in twips
     int pages = 1;  // sheets
     std::vector<RecordedText> texts;
     std::vector<RecordedLine> lines;

@@ -1,6 +1,7 @@
 #include "print/page_writer.h"
 
 #include <QChar>
+#include <algorithm>
 #include <cmath>
 
 namespace o97 {
@@ -56,7 +57,10 @@ void PageWriter::rule() {
     flush_sheet();
     // A pen wider than one dot draws solid whatever its style, as the printer's pens do.
     const LineStyle drawn = line_width_ > 1 ? LineStyle::Solid : line_style_;
-    t_.line(left_edge_ - 100, y_, rule_end_, y_, line_width_, drawn);
+    // A table laid out wider than the page keeps its rules on the sheet.
+    const double from = std::clamp(left_edge_ - 100, 0.0, page_width());
+    const double to = std::clamp(rule_end_, 0.0, page_width());
+    t_.line(from, y_, to, y_, line_width_, drawn);
     x_ = rule_end_;
 }
 
@@ -101,15 +105,20 @@ void PageWriter::set_body_style() {
     line_style_ = LineStyle::Dotted;
 }
 
-bool PageWriter::page_break(int row, const QString& running_title) {
-    if (row != 30 && row != 60 && row != 90) return false;
+bool PageWriter::page_break(int row, const QString& running_title, bool more_rows) {
+    const bool fixed = row == 30 || row == 60 || row == 90;
+    // The rule under this row goes at y; the next row would end a row step and a line below.
+    const bool full = more_rows && y_ + 100 + line_height() > footer_top();
+    if (!fixed && !full) return false;
+    const QString title =
+        running_title + QString::number(week_) + QStringLiteral(" - page ") + QString::number(next_page_number());
     print_copyright();
     new_page();
     empty_line();
     empty_line();
     font_.italic = true;
     x_ = left_edge_;
-    print_line(running_title + QString::number(week_) + QStringLiteral(" - page ") + QString::number(row / 30 + 1));
+    print_line(title);
     font_.italic = false;
     empty_line();
     return true;
@@ -117,6 +126,7 @@ bool PageWriter::page_break(int row, const QString& running_title) {
 
 void PageWriter::new_page() {
     // A sheet already pending is still blank: it is the one the next drawing starts.
+    if (!sheet_pending_) ++sheets_;
     sheet_pending_ = true;
     x_ = 0;
     y_ = 0;

@@ -71,7 +71,7 @@ public:
     // One line of cells: cell i at column start starts[i] (missing cells print nothing).
     void print_cells(const std::vector<double>& starts, const std::vector<QString>& cells);
     // A horizontal line at y from left_edge - 100 to rule_end, in the current width and
-    // style; x is left at rule_end.
+    // style, cut at the page's edges; x is left at rule_end.
     void rule();
     // Before each body row: y grows by 100.
     void row_step() { y_ += 100; }
@@ -90,11 +90,18 @@ public:
     void set_header_style();
     // Times New Roman 12 point plain; line width 1; dotted lines.
     void set_body_style();
-    // After the rows counted 30, 60 and 90 (from 0): the footer, a new sheet, two empty
-    // lines, then in italics at left_edge running_title, the week number, " - page " and
-    // row / 30 + 1, and an empty line. running_title is what comes before the week number
+    // After the rows counted 30, 60 and 90 (from 0), and after any row but the last
+    // (more_rows) when the next row (a row step and a line of the current font) would
+    // reach the footer: the footer, a new sheet, two empty lines, then in italics at
+    // left_edge running_title, the week number, " - page " and the number of the new
+    // sheet, and an empty line. running_title is what comes before the week number
     // ("Monday Matchups - Week "). True when the row broke the page.
-    bool page_break(int row, const QString& running_title);
+    bool page_break(int row, const QString& running_title, bool more_rows = true);
+    // The number the next sheet of the job gets (the first is 1).
+    int next_page_number() const { return sheets_ + 1; }
+    // The top of the footer: nothing else is drawn below it.
+    double footer_top() const { return page_height() - kFooterHeight; }
+    static constexpr double kFooterHeight = 800;
     // A new sheet; it is started only when something is drawn on it, so a new sheet just
     // before the end of the job adds no blank one.
     void new_page();
@@ -114,6 +121,7 @@ private:
     LineStyle line_style_ = LineStyle::Solid;
     double left_edge_ = 0, rule_end_ = 0;
     bool sheet_pending_ = false;
+    int sheets_ = 1;  // sheets begun, the pending one included
 };
 
 }  // namespace o97

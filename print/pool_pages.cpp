@@ -23,7 +23,8 @@ std::vector<double> columns(double left, double unit, std::initializer_list<int>
 
 // The rows of a result table (the week and season pages): grid rows 0 to last, the
 // header in the header style, the entries in the body style, each after a row step and
-// over a rule, the page broken after rows 30, 60 and 90 under running_title.
+// over a rule, the page broken after rows 30, 60 and 90 and wherever the next row would
+// reach the footer, under running_title.
 void print_table_rows(PageWriter& w, const std::vector<std::vector<QString>>& rows, int last,
                       const std::vector<double>& x, const QString& running_title) {
     for (int r = 0; r <= last; ++r) {
@@ -31,7 +32,7 @@ void print_table_rows(PageWriter& w, const std::vector<std::vector<QString>>& ro
         w.set_x(w.left_edge());
         if (r == 1) w.set_body_style();
         w.print_cells(x, r < static_cast<int>(rows.size()) ? rows[r] : std::vector<QString>());
-        w.page_break(r, running_title);
+        w.page_break(r, running_title, r < last);
         w.rule();
     }
 }
@@ -72,7 +73,7 @@ bool print_monday(Season&, Platform&, const ScreenView& shown, PageWriter& w) {
         std::vector<QString> printed = cells;
         if (r == 0 && !printed.empty()) printed[0] = QStringLiteral("Player");
         w.print_cells(x, printed);
-        w.page_break(r, QStringLiteral("Monday Matchups - Week "));
+        w.page_break(r, QStringLiteral("Monday Matchups - Week "), r + 1 < static_cast<int>(g->rows.size()));
         w.rule();
     }
     if (screen_redraw()) screen_redraw()(v.screen, v);
@@ -138,7 +139,7 @@ bool print_picks(Season&, Platform&, const ScreenView& v, PageWriter& w) {
         std::vector<QString> line;
         for (int r = 0; r <= 16 && r < static_cast<int>(g->rows.size()); ++r) line.push_back(g->rows[r][c]);
         w.print_cells(x, line);
-        w.page_break(c, QStringLiteral("Pool Players' Picks - Week "));
+        w.page_break(c, QStringLiteral("Pool Players' Picks - Week "), c + 1 < cols);
         w.rule();
     }
     return w.end_page();

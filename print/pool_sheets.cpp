@@ -126,16 +126,15 @@ bool print_unpaid(PageWriter& w, const QStringList& names, const QDate& today) {
     const QString running = QStringLiteral("Unpaid Players ");
     for (int i = 0; i < names.size(); ++i) {
         w.print_centred(names[i]);
-        if (i == 30 || i == 60 || i == 90) {
-            // The page sets no table edge of its own: the continuation line is centred in
-            // the italic body font the break prints it in.
-            const QString line = running + QString::number(w.week_number()) + QStringLiteral(" - page ") +
-                                 QString::number(i / 30 + 1);
-            PageFont italic;
-            italic.italic = true;
-            w.set_left_edge(std::floor((w.page_width() - text_width_twips(line, italic)) / 2));
-            w.page_break(i, running);
-        }
+        // The page sets no table edge of its own: the continuation line is centred in the
+        // italic body font the break prints it in.
+        const QString line = running + QString::number(w.week_number()) + QStringLiteral(" - page ") +
+                             QString::number(w.next_page_number());
+        PageFont italic;
+        italic.italic = true;
+        const double edge = w.left_edge();
+        w.set_left_edge(std::floor((w.page_width() - text_width_twips(line, italic)) / 2));
+        if (!w.page_break(i, running, i + 1 < names.size())) w.set_left_edge(edge);
     }
     return w.end_page();
 }
@@ -179,6 +178,7 @@ PickSheetSource& sheet_source() {
 
 void set_pick_sheet_source(PickSheetSource source) {
     sheet_source() = std::move(source);
+    if (!sheet_source()) set_page_holds_its_data(1, {});
     register_page(1, sheet_source() ? print_player_picks_page : nullptr);
 }
 
@@ -209,8 +209,29 @@ void connect_print_menu(PoolManager& m, Season& s, Platform& p, PrinterSeam& pri
     m.print_blank_sheet = [&s, &printer] { (void)print_blank_sheet(printer, s); };
 }
 
+PickSheet entry_sheet(const PickEntry& e, Season& s) {
+    // The copy taken when the print action ran; the screen itself when the page is printed
+    // from File / Print; and with nobody chosen (the name panel) the blank form, which
+    // names nobody.
+    if (const auto& copy = e.print_copy()) {
+        s.blank_sheet = false;
+        PickSheet sheet = pick_sheet_of(copy->screen, s);
+        sheet.name = copy->name;
+        return sheet;
+    }
+    if (!s.entering_picks) {
+        s.blank_sheet = true;
+        PickSheet sheet = pick_sheet_of(e.screen(), s);
+        sheet.name.clear();
+        return sheet;
+    }
+    s.blank_sheet = false;
+    return pick_sheet_of(e.screen(), s);
+}
+
 void connect_entry_sheet(PickEntry& e, Season& s) {
-    set_pick_sheet_source([&e, &s] { return pick_sheet_of(e.screen(), s); });
+    set_pick_sheet_source([&e, &s] { return entry_sheet(e, s); });
+    set_page_holds_its_data(1, [&e] { return e.print_copy().has_value(); });
 }
 
 bool print_player_picks_page(Season& s, Platform&, const ScreenView&, PageWriter& w) {

@@ -91,5 +91,9 @@ bool print_player_picks_page(Season& s, Platform& p, const ScreenView& v, PageWr
 // printer, and the entry screen's sheet to the "  Player's Picks" page.
 void connect_print_menu(PoolManager& m, Season& s, Platform& p, PrinterSeam& printer);
 void connect_entry_sheet(PickEntry& e, Season& s);
+// The sheet of the "  Player's Picks" page: the entry's print copy when it has one (which
+// then prints without running the entry screen again), else the screen as it stands, and
+// the blank form naming nobody while no player is chosen. Sets s.blank_sheet to match.
+PickSheet entry_sheet(const PickEntry& e, Season& s);
 
 }  // namespace o97

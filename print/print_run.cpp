@@ -42,7 +42,22 @@ std::map<int, PageProc>& pages() {
     return m;
 }
 
+std::map<int, std::function<bool()>>& holding_pages() {
+    static std::map<int, std::function<bool()>> m;
+    return m;
+}
+
+bool holds_its_data(int box) {
+    const auto it = holding_pages().find(box);
+    return it != holding_pages().end() && it->second && it->second();
+}
+
 }  // namespace
+
+void set_page_holds_its_data(int box, std::function<bool()> holds) {
+    if (holds) holding_pages()[box] = std::move(holds);
+    else holding_pages().erase(box);
+}
 
 PageProc page_for_box(int box) {
     const auto it = pages().find(box);
@@ -89,7 +104,9 @@ void PrintChoices::prepare(Season& s) {
         break;
     default: break;
     }
-    if (s.entering_picks) tick(1);
+    // A player's picks being entered are ticked, unless the box is greyed (the entry left,
+    // another screen shown): a greyed box is never ticked, so it prints nothing.
+    if (s.entering_picks && enabled[1]) tick(1);
 
     // A box that has nothing to print is not offered.
     for (const auto& b : kPrintBoxes)
@@ -130,7 +147,7 @@ PrintOutcome print_pages(Season& s, Platform& p, PrinterSeam& printer, const std
         bool ok = false;
         try {
             const PageProc page = page_for_box(b.box);
-            const ScreenView v = show(b.screen);
+            const ScreenView v = holds_its_data(b.box) ? ScreenView{} : show(b.screen);
             // A screen replaced by its message has nothing to print.
             if (page && !v.final_msg) {
                 if (auto job = printer.start_job(QString::fromLatin1(b.title))) {

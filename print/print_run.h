@@ -35,6 +35,11 @@ PageProc page_for_box(int box);
 // Registers (or, with nullptr, removes) the page a box prints.
 void register_page(int box, PageProc page);
 
+// A page that already holds what it prints (a copy taken when its printing was asked for)
+// prints without its screen procedure while holds() says so: the window stays on the
+// screen the user has gone on to. An empty function removes the rule.
+void set_page_holds_its_data(int box, std::function<bool()> holds);
+
 inline const QString kNoItemsSelected = QStringLiteral("No Items Selected!");
 
 // The boxes' states for one use of the dialog.

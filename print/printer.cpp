@@ -1,5 +1,7 @@
 #include "print/printer.h"
 
+#include "platform/command_line.h"
+
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
@@ -10,9 +12,9 @@ namespace {
 
 class PrinterJob : public PainterTarget {
 public:
-    PrinterJob(QPrinter& printer, std::unique_ptr<QPainter> painter, double w, double h,
+    PrinterJob(QPrinter& printer, std::unique_ptr<QPainter> painter, const PageFit& fit,
                std::unique_ptr<QPrinter> owned_printer)
-        : PainterTarget(*painter, printer.logicalDpiX(), printer.logicalDpiY(), w, h),
+        : PainterTarget(*painter, printer.logicalDpiX(), printer.logicalDpiY(), fit),
           printer_(printer), owned_(std::move(painter)), owned_printer_(std::move(owned_printer)) {}
     ~PrinterJob() override {
         if (owned_->isActive()) owned_->end();
@@ -34,8 +36,8 @@ private:
 std::unique_ptr<PageTarget> start_job_on(QPrinter& printer, std::unique_ptr<QPrinter> owned) {
     auto painter = std::make_unique<QPainter>();
     if (!painter->begin(&printer)) return nullptr;
-    const QSizeF area = printable_twips(printer);
-    return std::make_unique<PrinterJob>(printer, std::move(painter), area.width(), area.height(), std::move(owned));
+    const PageFit fit = printer_page_fit(printer);
+    return std::make_unique<PrinterJob>(printer, std::move(painter), fit, std::move(owned));
 }
 
 }  // namespace
@@ -55,6 +57,11 @@ QSizeF printable_twips(const QPrinter& printer) {
     return {area.width() * 1440.0 / printer.logicalDpiX(), area.height() * 1440.0 / printer.logicalDpiY()};
 }
 
+PageFit printer_page_fit(const QPrinter& printer) {
+    const QSizeF area = printable_twips(printer);
+    return fit_page(area.width(), area.height());
+}
+
 bool RecordingPrinter::choose_printer() {
     ++dialogs;
     if (answers.empty()) return true;
@@ -70,10 +77,16 @@ std::unique_ptr<PageTarget> RecordingPrinter::start_job(const QString& title) {
     }
     jobs.push_back(RecordedJob{});
     jobs.back().title = title;
-    return std::make_unique<RecordingTarget>(jobs.back());
+    const PageFit fit = fit_page(printable.width(), printable.height());
+    return std::make_unique<RecordingTarget>(jobs.back(), fit.width, fit.height);
 }
 
 std::unique_ptr<PageTarget> start_printer_job(QPrinter& printer) { return start_job_on(printer, nullptr); }
+
+void set_document_info(QPrinter& printer, const QString& title) {
+    printer.setDocName(title);
+    printer.setCreator(document_creator());
+}
 
 void set_pdf_output(QPrinter& printer, const QString& file) {
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -85,8 +98,7 @@ std::unique_ptr<PageTarget> PdfFilesPrinter::start_job(const QString& title) {
     const QString file = QStringLiteral("%1-%2.pdf").arg(prefix).arg(files.size() + 1, 2, 10, QChar('0'));
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     set_pdf_output(*printer, file);
-    printer->setDocName(title);
-    printer->setCreator(QStringLiteral("Oddsmith 97"));
+    set_document_info(*printer, title);
     QPrinter& pr = *printer;
     auto job = start_job_on(pr, std::move(printer));
     if (job) files.push_back(file);

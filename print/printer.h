@@ -32,6 +32,8 @@ struct RecordingPrinter : PrinterSeam {
     int dialogs = 0;           // times the system dialog was shown
     std::vector<RecordedJob> jobs;
     int fail_job = -1;         // a job number (from 0) that cannot start, for tests
+    // The printable area: each job records the page fit_page lays out on it.
+    QSizeF printable{kLetterWidth, kLetterHeight};
 
     bool choose_printer() override;
     std::unique_ptr<PageTarget> start_job(const QString& title) override;
@@ -47,6 +49,12 @@ QString job_file_name(const QString& chosen, int n);
 
 // The printable area of a printer, in twips.
 QSizeF printable_twips(const QPrinter& printer);
+// How a job's pages go onto the printer's paper (fit_page of its printable area).
+PageFit printer_page_fit(const QPrinter& printer);
+
+// Names the job's document: its title, and the program as its creator (the PDF's Title
+// and Creator).
+void set_document_info(QPrinter& printer, const QString& title);
 
 // Prepares a QPrinter for PDF files: US Letter portrait, high resolution, and no margins
 // (a PDF sheet has no edge a printer cannot reach).

@@ -38,6 +38,7 @@ void ScoresEntry::load(const ScreenView& v) {
         names_[i].clear();
         lines_[i].clear();
         scores_[i].clear();
+        shows_stored_[i] = false;
     }
     box_count_ = 0;
     focus_ = EntryFocus::None;
@@ -52,6 +53,7 @@ void ScoresEntry::load(const ScreenView& v) {
             names_[i] = r[kNameCol];
             lines_[i] = r[kLineCol];
             scores_[i] = r[kScoreCol];
+            shows_stored_[i] = !scores_[i].isEmpty();
         }
     }
 }
@@ -161,6 +163,7 @@ void ScoresEntry::score_enter(int i) {
         cur_box_ = i;
         if (*v >= 0 && *v <= kMaxScore) {
             if (!enter_score_data()) return;
+            shows_stored_[i] = true;
             next_step_ = 1;
         } else {
             p_.messages->ask(kScoreUnlikely, Buttons::OK, Icon::Question, kDefaultTitle);
@@ -170,8 +173,16 @@ void ScoresEntry::score_enter(int i) {
     } else if (!t.isEmpty()) {
         p_.messages->ask(kNoAlpha, Buttons::OK, Icon::Question, kDefaultTitle);
         set_text(BoxKind::Score, i, QString());
+        shows_stored_[i] = false;
         next_step_ = 0;
     } else {
+        // The person deleted the score the box showed: it is taken back. A box the screen
+        // emptied itself keeps what was recorded.
+        if (shows_stored_[i]) {
+            cur_box_ = i;
+            if (!clear_score_data()) return;
+            shows_stored_[i] = false;
+        }
         next_step_ = 1;
     }
     if (i >= box_count_ - 1) return;  // the last row in use keeps the focus
@@ -183,6 +194,7 @@ bool ScoresEntry::record_and_clear(int i) {
     // The box is emptied whether or not the lock let the score be stored.
     const bool stored = !parse_number_text(scores_[cur_box_]) || enter_score_data();
     set_text(BoxKind::Score, i, QString());
+    shows_stored_[i] = false;
     return stored;
 }
 
@@ -260,21 +272,36 @@ bool ScoresEntry::enter_score_data() {
     return true;
 }
 
-void ScoresEntry::tab(bool back) {
+bool ScoresEntry::clear_score_data() {
+    if (refuse_when_locked()) return false;
+    const int i = cur_box_;
+    const auto team = team_of_row(i);
+    if (!team) return true;
+    const int w = s_.cur_week + 1;
+    s_.scores(*team, w) = kNoValue;
+    // A margin needs both scores.
+    s_.diffs(*team, w) = TaggedValue::int16(kNoValue);
+    if (const auto other = team_of_row(partner_row(i))) s_.diffs(*other, w) = TaggedValue::int16(kNoValue);
+    return true;
+}
+
+bool ScoresEntry::tab(bool back) {
     std::vector<BoxRef> order;
     for (int r = 0; r < box_count_; ++r) {
         order.push_back({BoxKind::Line, r});
         order.push_back({BoxKind::Score, r});
     }
-    if (order.empty()) return;
+    if (order.empty()) return false;
     int at = -1;
     if (focus_ == EntryFocus::Box)
         for (int n = 0; n < static_cast<int>(order.size()); ++n)
             if (order[n] == focused_) at = n;
     const int count = static_cast<int>(order.size());
-    const int next = at < 0 ? (back ? count - 1 : 0) : (at + (back ? count - 1 : 1)) % count;
+    const int next = at < 0 ? (back ? count - 1 : 0) : at + (back ? -1 : 1);
+    if (next < 0 || next >= count) return false;
     const BoxRef b = order[next];
     focus_box(b.kind, b.row, text(b.kind, b.row).size());
+    return true;
 }
 
 void ScoresEntry::type(const QString& keys) {

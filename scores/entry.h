@@ -61,8 +61,10 @@ public:
     // when the handler discarded it or has dealt with it (Enter).
     bool key_press(BoxKind k, int i, QChar key);
     // Tab (back: Shift+Tab): the next (previous) box in row order, BLine(i), Score(i),
-    // BLine(i + 1), ..., over the rows in use; the whole text is selected.
-    void tab(bool back = false);
+    // BLine(i + 1), ..., over the rows in use; the whole text is selected. False when the
+    // focus leaves the boxes (Tab in the last box, Shift+Tab in the first): the focus goes
+    // on to the window's next control and the entry keeps its box.
+    bool tab(bool back = false);
     // Types keys into the focused box as a person does at the keyboard: each key goes
     // through key_press and, when taken, replaces the selection or goes in at the cursor;
     // '\t' is Tab. Keys with no box focused go nowhere.
@@ -74,6 +76,10 @@ public:
     bool enter_odds_data();
     bool enter_off_data();
     bool enter_score_data();
+    // Takes the stored score of row cur_box back: the team's score and both teams'
+    // margins return to "no value", as before any score was typed. Run by Enter in a score
+    // box whose stored score the person deleted.
+    bool clear_score_data();
 
 private:
     bool refuse_when_locked();
@@ -88,6 +94,9 @@ private:
     Season& s_;
     Platform& p_;
     std::array<QString, kScoreRows> names_{}, lines_{}, scores_{};
+    // The score box shows the team's stored score (drawn so or stored from it); false once
+    // the screen itself emptied the box (a score kept though not shown, an alpha entry).
+    std::array<bool, kScoreRows> shows_stored_{};
     int box_count_ = 0;
     int cur_box_ = 0;
     int next_step_ = 0;

@@ -15,11 +15,14 @@ namespace {
 struct DrawnRow {
     QString name, line, score, picture;
     Rgb back{255, 255, 255};
+    ResultMark mark = ResultMark::None;
 };
 
 QString rgb_text(const Rgb& c) { return QStringLiteral("%1,%2,%3").arg(c.r).arg(c.g).arg(c.b); }
 
 }  // namespace
+
+QString result_hint(int row) { return QStringLiteral("score_win.result(%1)").arg(row); }
 
 bool scores_week_locked(const Season& s) {
     return password_set(s) && s.cur_week >= 0 && s.cur_week < kPoolRows && scores_locked(s, s.cur_week);
@@ -82,6 +85,9 @@ ScreenView scores_show(Season& s, Platform& p) {
             const GameColors c = result_colors(s, home, col);
             vr.back = c.visitor;
             hr.back = c.home;
+            const GameMarks m = result_marks(s, home, col);
+            vr.mark = m.visitor;
+            hr.mark = m.home;
         });
         step([&] {
             auto score_text = [](std::int16_t v) { return v == kNoValue ? QString() : QString::number(v); };
@@ -110,6 +116,7 @@ ScreenView scores_show(Season& s, Platform& p) {
         const DrawnRow& r = rows[i];
         grid.rows.push_back({r.name, r.line, r.score, rgb_text(r.back), r.picture});
         grid.cell_back[{i, kNameCol}] = r.back;
+        v.hints[result_hint(i)] = static_cast<int>(r.mark);
     }
     return v;
 }

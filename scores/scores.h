@@ -20,6 +20,9 @@ enum ScoreColumn { kNameCol = 0, kLineCol = 1, kScoreCol = 2, kBackCol = 3, kPic
 // hints["box_count"]: the rows in use.
 inline const QString kBoxCountHint = QStringLiteral("box_count");
 
+// hints[result_hint(i)]: row i's ResultMark (what its colour says, for a screen reader).
+QString result_hint(int row);
+
 // The five day pictures.
 inline const QString kPinMon = QStringLiteral("pinmon");
 inline const QString kPinThu1 = QStringLiteral("pinthu1");

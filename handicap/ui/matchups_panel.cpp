@@ -3,7 +3,10 @@
 #include "handicap/matchups.h"
 #include "mainwin/session.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFont>
+#include <QKeyEvent>
 
 namespace o97 {
 
@@ -112,6 +115,7 @@ MatchupsPanel::MatchupsPanel(ScreenHost& host, QWidget* parent)
             grid->setAccessibleName(QStringLiteral("Matchup"));
             grid->hide();
             QObject::connect(grid, &QTableWidget::cellClicked, this, [this, g](int, int) { click_matchup(g); });
+            grid->installEventFilter(this);  // Enter opens the schedules; the focus scrolls to it
             grids_[g] = grid;
         }
     }
@@ -119,6 +123,7 @@ MatchupsPanel::MatchupsPanel(ScreenHost& host, QWidget* parent)
     scroll_ = new QScrollBar(Qt::Vertical, this);
     scroll_->setObjectName(QStringLiteral("matchups_scroll"));
     scroll_->setAccessibleName(QStringLiteral("Scroll the matchups"));
+    scroll_->setFocusPolicy(Qt::StrongFocus);  // the arrow and page keys scroll
     place(scroll_, kMargin + kAnalyzeWidth, kAnalyzeTop, kScrollWidth, kAnalyzeHeight);
     scroll_->setRange(0, kScrollMax);
     scroll_->setPageStep(kScrollLarge);
@@ -177,6 +182,25 @@ void MatchupsPanel::fill(const ScreenView& v) {
     prompt_->show();
 }
 
+bool MatchupsPanel::eventFilter(QObject* o, QEvent* e) {
+    for (int g = 0; g < kMatchupGrids; ++g) {
+        if (o != grids_[g]) continue;
+        if (e->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                click_matchup(g);  // as a click on the matchup does
+                return true;
+            }
+        } else if (e->type() == QEvent::FocusIn) {
+            // A matchup reached by the keyboard is scrolled into sight.
+            scroll_->setValue(
+                scroll_to_grid(g, scroll_->value(), kMatchGridHeight, kAnalyzeHeight, scroll_->maximum()));
+        }
+        break;
+    }
+    return ScreenPanel::eventFilter(o, e);
+}
+
 void MatchupsPanel::click_matchup(int g) {
     if (!choose_matchup(host_.season(), shown_, g)) return;
     host_.set_week_selector_enabled(false);
@@ -233,11 +257,15 @@ void SchedulePanel::back_to_matchups() {
         host_.show_screen_proc(4);
         return;
     }
+    const bool had_keys = isAncestorOf(QApplication::focusWidget());
     hide();
     matchups->show();
     matchups->raise();
     host_.season().cur_screen = 4;
     host_.set_week_selector_enabled(true);
+    // The keyboard goes back to the first matchup.
+    if (had_keys)
+        if (auto* g = matchups->findChild<FlexGrid*>(matchup_grid_name(0))) g->setFocus(Qt::OtherFocusReason);
 }
 
 void SchedulePanel::fill(const ScreenView& v) {

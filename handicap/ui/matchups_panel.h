@@ -22,6 +22,9 @@ public:
     QScrollBar* scroll() const { return scroll_; }
     QFrame* box(int i) const { return boxes_[i]; }
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     void place_boxes(int value);  // box i's top = its home top - value (twips)
     void click_matchup(int g);

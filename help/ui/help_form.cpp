@@ -9,16 +9,19 @@
 #include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTimer>
+#include <algorithm>
 
 namespace o97 {
 
@@ -26,7 +29,7 @@ namespace {
 
 const QColor kRed = from_bgr(0x000000C0);
 
-// The header: a click with either mouse button hides the window.
+// The header and the hint under the tabs: a click with either mouse button hides the window.
 class HeaderLabel : public QLabel {
 public:
     HeaderLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
@@ -66,6 +69,14 @@ HelpForm::HelpForm(const QString& help_dir, int topic, Platform& p, TopicPrinter
     view_->setLineWrapColumnOrWidth(twips(kHelpRightMarginTwips));
     help_topic_ = topic;
     load_file(topic);
+    select_tab(topic);
+}
+
+void HelpForm::select_tab(int topic) {
+    // The tab of the topic shown is the one lit; selecting it loads nothing more.
+    if (topic < 0 || topic >= tabs_->count()) return;
+    const QSignalBlocker quiet(tabs_);
+    tabs_->setCurrentIndex(topic);
 }
 
 void HelpForm::build() {
@@ -98,21 +109,23 @@ void HelpForm::build() {
     for (const HelpTopic& t : help_topics()) {
         auto* page = new QWidget;
         page->setObjectName(QStringLiteral("help_tab_page(%1)").arg(t.number));
-        if (t.number == 0) {
-            auto* hint = new QLabel(QStringLiteral("Click either mouse button to return to the main screen"), page);
-            hint->setObjectName(QStringLiteral("help_hint"));
-            QFont bf = small;
-            bf.setBold(true);
-            hint->setFont(bf);
-            set_text_colour(hint, kRed);
-            hint->setAlignment(Qt::AlignCenter);
-            hint->setGeometry(0, 4, twips(kHelpWidthTwips) - 20, 18);
-        }
         const QString caption = QString::fromLatin1(t.caption);
         tabs_->addTab(page, caption);
         tabs_->tabBar()->setAccessibleTabName(t.number, caption);
     }
     tabs_->setGeometry(8, 34, width() - 16, 54);
+    // The hint lies over the tab strip's page, whichever tab is lit, and does as it says:
+    // a click on it puts the window away, as one on the header.
+    auto* hint = new HeaderLabel(QStringLiteral("Click either mouse button to return to the main screen"), tabs_);
+    hint->setObjectName(QStringLiteral("help_hint"));
+    QFont bf = small;
+    bf.setBold(true);
+    hint->setFont(bf);
+    set_text_colour(hint, kRed);
+    hint->setAlignment(Qt::AlignCenter);
+    const int bar = tabs_->tabBar()->sizeHint().height();
+    hint->setGeometry(2, bar + 4, tabs_->width() - 4, std::max(14, tabs_->height() - bar - 8));
+    hint->raise();
     // Choosing a tab, by a click or with the keys, loads its topic; so does a click on the tab
     // already selected, which changes no selection.
     QObject::connect(tabs_->tabBar(), &QTabBar::tabBarClicked, this, [this](int i) {
@@ -131,6 +144,7 @@ void HelpForm::build() {
     view_->setObjectName(QStringLiteral("text_box(1)"));
     view_->setAccessibleName(QStringLiteral("Help topic"));
     view_->setReadOnly(true);
+    view_->setTabChangesFocus(true);  // Tab goes on to "Close" and "Print"
     view_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     view_->setGeometry(4, 4, vw, vh);
 
@@ -152,12 +166,17 @@ bool HelpForm::load_file(int topic) {
     // The reader leaves the view's document as it was when the file cannot be read.
     if (!load_rtf_file(path, view_->document())) return false;
     view_->moveCursor(QTextCursor::Start);
+    shown_topic_ = topic;
     return true;
 }
 
 void HelpForm::show_topic(int topic) {
     help_topic_ = topic;
-    if (!load_file(topic)) view_->clear();
+    if (!load_file(topic)) {
+        view_->clear();
+        shown_topic_ = topic;
+    }
+    select_tab(topic);
 }
 
 void HelpForm::tab_clicked(int index) {
@@ -173,15 +192,27 @@ void HelpForm::print_topic() {
     if (main_) main_->repaint();
     if (choice == TopicPrinter::Choice::Cancel) return;
     p_.pointer->set_busy(true);
+    // The job is named after the topic shown, by its tab.
+    QString title = QStringLiteral("Oddsmith 97 Help");
+    if (shown_topic_ >= 0 && shown_topic_ < tabs_->count()) title += QStringLiteral(" - ") + tabs_->tabText(shown_topic_);
     if (choice == TopicPrinter::Choice::Selection && has_selection) {
         QTextDocument part;
         part.setDefaultFont(view_->document()->defaultFont());
         QTextCursor(&part).insertFragment(sel.selection());
-        printer_.print(part);
+        printer_.print(part, title);
     } else {
-        printer_.print(*view_->document());
+        printer_.print(*view_->document(), title);
     }
     p_.pointer->set_busy(false);
+}
+
+void HelpForm::keyPressEvent(QKeyEvent* e) {
+    // Escape closes the window as "Close" does.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 bool HelpForm::event(QEvent* e) {

@@ -31,7 +31,7 @@ public:
     HelpForm(const QString& help_dir, int topic, Platform& p, TopicPrinter& printer, QWidget* main_window);
 
     // The Help menu on a window already loaded: the view shows topic, or is empty when its
-    // file cannot be read. The tab strip keeps its selection.
+    // file cannot be read. The tab strip lights the topic's tab.
     void show_topic(int topic);
     int help_topic() const { return help_topic_; }
 
@@ -43,15 +43,18 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void build();
     // Loads topic's file into the view; false, with the view as it was, when it cannot.
     bool load_file(int topic);
     void tab_clicked(int index);
+    void select_tab(int topic);  // lights the topic's tab without loading it again
 
     QString help_dir_;
     int help_topic_ = -1;
+    int shown_topic_ = -1;  // the topic in the view (a tab's or the Help menu's)
     Platform& p_;
     TopicPrinter& printer_;
     QPointer<QWidget> main_;

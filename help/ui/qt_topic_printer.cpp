@@ -1,5 +1,7 @@
 #include "help/ui/qt_topic_printer.h"
 
+#include "platform/command_line.h"
+
 #include <QPrintDialog>
 #include <QTextDocument>
 
@@ -21,6 +23,10 @@ TopicPrinter::Choice QtTopicPrinter::ask(bool selection_offered, QWidget* parent
     return selection_offered && printer().printRange() == QPrinter::Selection ? Choice::Selection : Choice::All;
 }
 
-void QtTopicPrinter::print(const QTextDocument& doc) { doc.print(&printer()); }
+void QtTopicPrinter::print(const QTextDocument& doc, const QString& title) {
+    printer().setDocName(title);
+    printer().setCreator(document_creator());
+    doc.print(&printer());
+}
 
 }  // namespace o97

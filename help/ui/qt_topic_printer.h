@@ -14,10 +14,10 @@ public:
     // The print dialog keeps its file choice (the PDF printer): on a machine with no
     // printer it is the only way to print.
     Choice ask(bool selection_offered, QWidget* parent) override;
-    void print(const QTextDocument& doc) override;
+    void print(const QTextDocument& doc, const QString& title) override;
+    QPrinter& printer();  // made when first needed (the system's print support is not loaded at start-up)
 
 private:
-    QPrinter& printer();  // made when first needed (the system's print support is not loaded at start-up)
     std::unique_ptr<QPrinter> printer_;
 };
 

@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     p.gauge->close_gauge();
     p.pointer->process_events();
 
-    o97::MainWindow w(s, p, o97::MainWindow::program_panels());
+    o97::MainWindow w(s, p, o97::MainWindow::program_panels(), nullptr, o97::MainWindow::program_entry_screens());
     o97::QtTopicPrinter topic_printer;
     o97::HelpViewer help(w, topic_printer);  // the Help menu and F1
     o97::install_startup_probe(&w);  // the start-up benchmark's measuring point, when asked for
@@ -93,11 +93,15 @@ int main(int argc, char** argv) {
     o97::PrintAll print_all(s, p, printer, [&w](int n) { return w.run_screen_in_window(n); }, &w);
     w.set_print_opener([&print_all] { print_all.open(); });
     // The entry screen's print action opens the dialog, whose "  Player's Picks" prints the
-    // sheet the screen holds; the Pool Master's print menu prints on the same printer.
-    if (auto* enter = dynamic_cast<o97::EnterPanel*>(w.panel(o97::kEnterScreen)))
-        o97::connect_entry_sheet(enter->entry(), s);
-    if (auto* man = dynamic_cast<o97::ManagerPanel*>(w.panel(o97::kManagerScreen)))
-        o97::connect_print_menu(man->manager(), s, p, printer);
+    // sheet the screen holds; the Pool Master's print menu prints on the same printer. Both
+    // screens are built when first wanted (the sheet, when the dialog first asks for it).
+    o97::set_pick_sheet_source([&w, &s] {
+        auto* enter = dynamic_cast<o97::EnterPanel*>(w.panel(o97::kEnterScreen));
+        return enter ? o97::pick_sheet_of(enter->entry().screen(), s) : o97::PickSheet{};
+    });
+    w.when_built(o97::kManagerScreen, [&s, &p, &printer](o97::ScreenPanel* pn) {
+        if (auto* man = dynamic_cast<o97::ManagerPanel*>(pn)) o97::connect_print_menu(man->manager(), s, p, printer);
+    });
     // A page that changes its screen's grid (the Monday page's "> 44 pts") redraws it.
     o97::set_screen_redraw([&w](int n, const o97::ScreenView& v) {
         if (o97::ScreenPanel* pn = w.panel(n)) pn->fill(v);

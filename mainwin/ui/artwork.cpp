@@ -11,6 +11,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <cmath>
+#include <utility>
 
 namespace o97 {
 
@@ -204,7 +205,9 @@ QPixmap art_canvas(int width_px, int height_px, double dpr) {
     return pm;
 }
 
-QPixmap handicap_button_art(Glyph g, const QString& caption, ButtonLook look, double dpr) {
+namespace {
+
+QPixmap draw_handicap_button(Glyph g, const QString& caption, ButtonLook look, double dpr) {
     const int w = twips(1305), h = twips(555);
     QPixmap pm = art_canvas(w, h, dpr);
     QPainter p(&pm);
@@ -226,7 +229,7 @@ QPixmap handicap_button_art(Glyph g, const QString& caption, ButtonLook look, do
     return pm;
 }
 
-QPixmap pool_button_art(Glyph g, ButtonLook look, double dpr) {
+QPixmap draw_pool_button(Glyph g, ButtonLook look, double dpr) {
     const int side = twips(390);
     QPixmap pm = art_canvas(side, side, dpr);
     QPainter p(&pm);
@@ -237,7 +240,7 @@ QPixmap pool_button_art(Glyph g, ButtonLook look, double dpr) {
     return pm;
 }
 
-QPixmap logo_art(int width_px, int height_px, double dpr) {
+QPixmap draw_logo(int width_px, int height_px, double dpr) {
     QPixmap pm = art_canvas(width_px, height_px, dpr);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -270,6 +273,53 @@ QPixmap logo_art(int width_px, int height_px, double dpr) {
     p.drawText(QRectF(h * 1.38, h * 0.74, width_px - h * 1.38, h * 0.24), Qt::AlignLeft | Qt::AlignVCenter,
                tagline);
     return pm;
+}
+
+std::function<void(const QString&, const QPixmap&)>& recorder() {
+    static std::function<void(const QString&, const QPixmap&)> f;
+    return f;
+}
+
+// The picture named key at device pixel ratio dpr (0: the application's): the one drawn
+// when the program was built, kept in its resources, when there is one for that ratio
+// (a picture drawn with text would otherwise load a font face for every size it tries);
+// else drawn now by draw.
+template <typename Draw>
+QPixmap stored_or_drawn(const QString& key, double dpr, const Draw& draw) {
+    if (dpr <= 0) dpr = qApp ? qApp->devicePixelRatio() : 1.0;
+    if (!recorder()) {
+        QPixmap pm;
+        if (pm.load(stored_art_path(key, dpr), "PNG")) {
+            pm.setDevicePixelRatio(dpr);
+            return pm;
+        }
+    }
+    QPixmap pm = draw(dpr);
+    if (recorder()) recorder()(key, pm);
+    return pm;
+}
+
+}  // namespace
+
+QString stored_art_path(const QString& key, double dpr) {
+    return QStringLiteral(":/art/%1@%2.png").arg(key).arg(qRound(dpr * 100));
+}
+
+void record_art(std::function<void(const QString& key, const QPixmap& picture)> f) { recorder() = std::move(f); }
+
+QPixmap handicap_button_art(Glyph g, const QString& caption, ButtonLook look, double dpr) {
+    const QString key = QStringLiteral("handicap-%1-%2-%3").arg(int(g)).arg(int(look)).arg(caption);
+    return stored_or_drawn(key, dpr, [&](double r) { return draw_handicap_button(g, caption, look, r); });
+}
+
+QPixmap pool_button_art(Glyph g, ButtonLook look, double dpr) {
+    const QString key = QStringLiteral("pool-%1-%2").arg(int(g)).arg(int(look));
+    return stored_or_drawn(key, dpr, [&](double r) { return draw_pool_button(g, look, r); });
+}
+
+QPixmap logo_art(int width_px, int height_px, double dpr) {
+    const QString key = QStringLiteral("logo-%1x%2").arg(width_px).arg(height_px);
+    return stored_or_drawn(key, dpr, [&](double r) { return draw_logo(width_px, height_px, r); });
 }
 
 }  // namespace o97

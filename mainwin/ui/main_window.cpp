@@ -5,15 +5,19 @@
 #include "mainwin/session.h"
 #include "mainwin/startup.h"
 #include "mainwin/ui/artwork.h"
-#include "mainwin/ui/image_button.h"
+#include "platform/ui/accessible.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/picture_button.h"
 #include "pool/ui/panels.h"
 #include "scores/ui/scores_panel.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListView>
@@ -67,6 +71,25 @@ const PoolButtonDef kPoolButtons[] = {
     {9, "season_sel", "season_hlt", 3, Glyph::Season, "Weekly Summaries"},
     {11, "manager_sel", "manager_hlt", 5, Glyph::Manager, "Manage the Pool"},
 };
+// What a screen is called in the View menu and by a screen reader, by screen number.
+struct ScreenTitle {
+    int screen;
+    const char* title;
+    int shortcut;  // the View menu's key with Ctrl; 0 for none
+};
+const ScreenTitle kScreenTitles[] = {
+    {0, "Spread", Qt::Key_1},           {1, "Standings", Qt::Key_2},
+    {2, "Scores", Qt::Key_3},           {3, "Rankings", Qt::Key_4},
+    {4, "Matchups", Qt::Key_5},         {5, "Picks", Qt::Key_6},
+    {6, "Enter Pool Picks", Qt::Key_7}, {7, "Player Summaries", Qt::Key_8},
+    {8, "Monday Matchups", Qt::Key_9},  {9, "Weekly Summaries", Qt::Key_0},
+    {11, "Manage the Pool", Qt::Key_M}, {12, "Team schedules", 0},
+};
+// A panel's name for a screen reader, where the panel gives itself none.
+const char* const kPanelNames[] = {"Teams against the spread", "Standings", "Scores and odds", "Power rankings",
+                                   "Matchups", "Power picks", "Enter Pool Picks", "Player Summaries",
+                                   "Monday Matchups", "Weekly Summaries", "", "Manage the Pool", "Team schedules"};
+
 constexpr int kOfficeTop = 5760, kOfficeWidth = 6975, kOfficeHeight = 585;  // twips
 constexpr int kPoolSlot = 1395;  // twips per button and caption
 
@@ -103,12 +126,69 @@ private:
     QPixmap tile_;
 };
 
+// The week selector: dark red with white bold text in a black border (greyed when
+// disabled), drawn here: a style sheet would bring the style-sheet machinery into the
+// start-up for this one box.
+class WeekSelector : public QComboBox {
+public:
+    explicit WeekSelector(QWidget* parent) : QComboBox(parent) {
+        // The list drops down in the same colours, the chosen week inverted.
+        QPalette pal = view()->palette();
+        pal.setColor(QPalette::Base, kSelectorBack);
+        pal.setColor(QPalette::Window, kSelectorBack);
+        pal.setColor(QPalette::Text, Qt::white);
+        pal.setColor(QPalette::Highlight, Qt::white);
+        pal.setColor(QPalette::HighlightedText, kSelectorBack);
+        view()->setPalette(pal);
+    }
+    QSize sizeHint() const override {
+        const QFontMetrics fm(font());
+        return QSize(QComboBox::sizeHint().width(), fm.height() + 2 * kSelectorEdge + 5);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const bool on = isEnabled();
+        const QColor ink = on ? QColor(Qt::white) : QColor(0xe0, 0xe0, 0xe0);
+        const QColor back = on ? kSelectorBack : QColor(0xa0, 0x80, 0x80);
+        p.fillRect(rect(), back);
+        p.setPen(Qt::black);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        // The drop-down arrow in a darker box of its own at the right.
+        const int box = height() - 2 * kSelectorEdge;
+        const QRect arrow(width() - kSelectorEdge - box, kSelectorEdge, box, box);
+        p.fillRect(arrow, back.darker(125));
+        p.setPen(back.darker(200));
+        p.drawLine(arrow.topLeft(), arrow.bottomLeft());
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink.darker(115));
+        const QPointF c = QRectF(arrow).center();
+        p.drawPolygon(QPolygonF({c + QPointF(-4, -2), c + QPointF(4, -2), c + QPointF(0, 2.5)}));
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(ink);
+        p.setFont(font());
+        p.drawText(QRect(kSelectorEdge + 4, 0, arrow.left() - kSelectorEdge - 4, height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, currentText());
+        if (hasFocus()) {
+            p.setPen(QPen(ink, 1, Qt::DotLine));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(rect().adjusted(2, 2, -3 - box, -3));
+        }
+    }
+
+private:
+    static constexpr int kSelectorEdge = 1;  // the black border, in pixels
+};
+
 // A toolbar button is announced by its caption; its highlighted picture says that the
 // screen is shown.
 template <class Button>
 void name_toolbar_button(Button& b, const QString& caption) {
     b.sel->setAccessibleName(caption);
     b.hlt->setAccessibleName(caption + QStringLiteral(", shown"));
+    b.hlt->set_lit(true);
 }
 
 void set_label_colour(QLabel* l, const QColor& c) {
@@ -127,13 +207,17 @@ std::map<int, PanelFactory> MainWindow::program_panels() {
     return panels;
 }
 
-MainWindow::MainWindow(Season& s, Platform& p, const std::map<int, PanelFactory>& panels, QWidget* parent)
+std::set<int> MainWindow::program_entry_screens() { return {6, 11}; }  // pick entry, the pool manager
+
+MainWindow::MainWindow(Season& s, Platform& p, const std::map<int, PanelFactory>& panels, QWidget* parent,
+                       std::set<int> entry_screens)
     : QMainWindow(parent,
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      s_(s), p_(p), end_program_([] { QCoreApplication::quit(); }) {
+      s_(s), p_(p), entry_screens_(std::move(entry_screens)), end_program_([] { QCoreApplication::quit(); }) {
     setObjectName(QStringLiteral("Buttons"));
     setWindowTitle(QStringLiteral("  Oddsmith 97 "));
+    install_list_box_accessibility();
 
     auto* backdrop = new Backdrop(this);
     client_ = backdrop;
@@ -172,7 +256,7 @@ MainWindow::MainWindow(Season& s, Platform& p, const std::map<int, PanelFactory>
 
     build_toolbars();
 
-    week_ = new QComboBox(client_);
+    week_ = new WeekSelector(client_);
     week_->setObjectName(QStringLiteral("week"));
     week_->setEditable(false);
     week_->setAccessibleName(QStringLiteral("Week"));
@@ -184,19 +268,17 @@ MainWindow::MainWindow(Season& s, Platform& p, const std::map<int, PanelFactory>
     wf.setBold(true);
     week_->setFont(wf);
     week_->view()->setFont(wf);
-    const QString sel = kSelectorBack.name();
-    week_->setStyleSheet(QStringLiteral("QComboBox { background: %1; color: white; font-weight: bold;"
-                                        " border: 1px solid black; padding-left: 4px; }"
-                                        "QComboBox:disabled { background: #a08080; color: #e0e0e0; }"
-                                        "QComboBox QAbstractItemView { background: %1; color: white;"
-                                        " selection-background-color: white; selection-color: %1; }")
-                             .arg(sel));
     QObject::connect(week_, &QComboBox::activated, week_, [this](int index) { week_selected(index); });
 
     build_panels(panels);
     build_menus();
     // The pool manager's panel opens itself, through its password check.
-    if (ScreenPanel* m = panel(11); m && m->runs_itself()) manager_opener_ = [m] { m->open(); };
+    if (entry_screens_.count(11) && factories_.count(11))
+        manager_opener_ = [this] {
+            if (ScreenPanel* m = panel(11)) m->open();
+        };
+    else if (ScreenPanel* m = panel(11); m && m->runs_itself())
+        manager_opener_ = [m] { m->open(); };
     update_button_availability();
 
     setFixedSize(client_->width(), client_->height() + menuBar()->sizeHint().height());
@@ -205,7 +287,7 @@ MainWindow::MainWindow(Season& s, Platform& p, const std::map<int, PanelFactory>
 MainWindow::~MainWindow() = default;
 
 void MainWindow::build_menus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("load_files"));
     save_ = file->addAction(QStringLiteral("Save"));
     save_->setObjectName(QStringLiteral("Save"));
@@ -218,19 +300,40 @@ void MainWindow::build_menus() {
     QObject::connect(print_, &QAction::triggered, this, [this] {
         if (print_opener_) print_opener_();
     });
-    help_ = menuBar()->addAction(QStringLiteral("Help"));
+    // The screens, each with its key; an item is greyed while its toolbar button is.
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    view->setObjectName(QStringLiteral("view_menu"));
+    auto* shown_one = new QActionGroup(view);  // one screen at a time is shown
+    shown_one->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (const ScreenTitle& t : kScreenTitles) {
+        if (!t.shortcut) continue;
+        QAction* a = view->addAction(QString::fromLatin1(t.title));
+        a->setObjectName(QStringLiteral("view_screen(%1)").arg(t.screen));
+        a->setShortcut(QKeySequence(Qt::CTRL | t.shortcut));
+        a->setCheckable(true);
+        shown_one->addAction(a);
+        const int n = t.screen;
+        QObject::connect(a, &QAction::triggered, this, [this, n] { view_screen(n); });
+        view_actions_[n] = a;
+    }
+    // The item of the screen shown is checked.
+    QObject::connect(view, &QMenu::aboutToShow, this, [this] {
+        const int shown = s_.cur_screen == 12 ? 4 : s_.cur_screen;
+        for (auto& [n, a] : view_actions_) a->setChecked(n == shown);
+    });
+    help_ = menuBar()->addAction(QStringLiteral("&Help"));
     help_->setObjectName(QStringLiteral("Help"));
     help_->setShortcut(QKeySequence::HelpContents);
     help_->setEnabled(false);  // until a help viewer is given
     QObject::connect(help_, &QAction::triggered, this, [this] {
         if (help_opener_) help_opener_();
     });
-    // Ctrl+Q asks to close as the title bar's close button does.
-    quit_ = new QAction(QStringLiteral("Quit"), this);
-    quit_->setObjectName(QStringLiteral("quit_shortcut"));
+    // File / Quit (Ctrl+Q) asks to close as the title bar's close button does.
+    file->addSeparator();
+    quit_ = file->addAction(QStringLiteral("Quit"));
+    quit_->setObjectName(QStringLiteral("Quit"));
     quit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     quit_->setShortcutContext(Qt::WindowShortcut);
-    addAction(quit_);
     QObject::connect(quit_, &QAction::triggered, this, [this] { close(); });
 }
 
@@ -239,10 +342,10 @@ void MainWindow::build_toolbars() {
         ToolButton b;
         b.screen = d.screen;
         const QString cap = QString::fromLatin1(d.caption);
-        b.sel = new ImageButton(QString::fromLatin1(d.sel), handicap_button_art(d.glyph, cap, ButtonLook::Normal),
-                                true, client_);
-        b.hlt = new ImageButton(QString::fromLatin1(d.hlt), handicap_button_art(d.glyph, cap, ButtonLook::Lit),
-                                false, client_);
+        b.sel = new PictureButton(QString::fromLatin1(d.sel), handicap_button_art(d.glyph, cap, ButtonLook::Normal),
+                                  client_);
+        b.hlt = new PictureButton(QString::fromLatin1(d.hlt), handicap_button_art(d.glyph, cap, ButtonLook::Lit),
+                                  client_);
         b.sel->move(twips(d.left), twips(kHandicapTop));
         b.hlt->move(twips(d.left), twips(kHandicapTop));
         b.sel->setCursor(Qt::PointingHandCursor);
@@ -251,14 +354,20 @@ void MainWindow::build_toolbars() {
         b.hlt->hide();
         const int n = d.screen;
         b.sel->set_on_click([this, n] { toolbar_click(n); });
+        b.hlt->set_on_click([this] { focus_screen_shown(); });
         buttons_[n] = b;
     }
 
-    office_ = new QWidget(client_);
+    // The pool toolbar, framed in brown.
+    auto* office = new QFrame(client_);
+    office->setFrameStyle(QFrame::Box | QFrame::Plain);
+    office->setLineWidth(1);
+    office_ = office;
     office_->setObjectName(QStringLiteral("Office_pnl"));
-    office_->setAutoFillBackground(true);
+    office_->setAccessibleName(QStringLiteral("Pool toolbar"));
+    // The background picture shows through inside the frame.
     QPalette op = office_->palette();
-    op.setColor(QPalette::Window, QColor(255, 250, 220));
+    op.setColor(QPalette::WindowText, QColor(0x80, 0x60, 0x40));  // the frame
     office_->setPalette(op);
     office_->setFixedSize(twips(kOfficeWidth), twips(kOfficeHeight));
     office_->move(0, twips(kOfficeTop));
@@ -271,8 +380,8 @@ void MainWindow::build_toolbars() {
         b.screen = d.screen;
         const int left = 90 + i * kPoolSlot;
         const int top = (kOfficeHeight - 390) / 2;
-        b.sel = new ImageButton(QString::fromLatin1(d.sel), pool_button_art(d.glyph, ButtonLook::Normal), true, office_);
-        b.hlt = new ImageButton(QString::fromLatin1(d.hlt), pool_button_art(d.glyph, ButtonLook::Lit), false, office_);
+        b.sel = new PictureButton(QString::fromLatin1(d.sel), pool_button_art(d.glyph, ButtonLook::Normal), office_);
+        b.hlt = new PictureButton(QString::fromLatin1(d.hlt), pool_button_art(d.glyph, ButtonLook::Lit), office_);
         b.sel->move(twips(left), twips(top));
         b.hlt->move(twips(left), twips(top));
         b.sel->set_repaint_on_press(true);
@@ -287,11 +396,9 @@ void MainWindow::build_toolbars() {
         b.label->setGeometry(twips(left + 450), twips(45), twips(kPoolSlot - 510), twips(kOfficeHeight - 90));
         const int n = d.screen;
         b.sel->set_on_click([this, n] { toolbar_click(n); });
+        b.hlt->set_on_click([this] { focus_screen_shown(); });
         buttons_[n] = b;
     }
-    // A frame drawn around the pool toolbar.
-    office_->setStyleSheet(QStringLiteral("#Office_pnl { border: 1px solid #806040; }"));
-    office_->setAttribute(Qt::WA_StyledBackground, true);
 }
 
 void MainWindow::build_panels(const std::map<int, PanelFactory>& panels) {
@@ -314,9 +421,9 @@ void MainWindow::keep_password_panel_on_top(const QObject* raised) const {
 
 bool MainWindow::screen_available(int n) const {
     if (!factories_.count(n)) return false;
-    // A screen without a procedure of the session is an entry screen that runs itself; it is
-    // built here, so that it keeps its state from the start.
-    if (!screen_proc(n)) {
+    // A screen without a procedure of the session is an entry screen that runs itself; a
+    // panel not known to is built here to tell.
+    if (!screen_proc(n) && !entry_screens_.count(n)) {
         const ScreenPanel* pn = panel(n);
         if (!pn || !pn->runs_itself()) return false;
     }
@@ -328,6 +435,7 @@ void MainWindow::update_button_availability() {
     for (auto& [n, b] : buttons_) {
         const bool on = screen_available(n);
         b.sel->setEnabled(on);
+        if (const auto a = view_actions_.find(n); a != view_actions_.end()) a->second->setEnabled(on);
         if (b.label) b.label->setEnabled(on);
         // An unavailable button shows its grey picture and says so; one that becomes
         // available gets its own picture, tip and pointer back.
@@ -379,10 +487,22 @@ ScreenPanel* MainWindow::panel(int n) const {
     panel->setParent(client_);
     panel->hide();
     if (panel->y() == 0) panel->move(panel->x(), twips(kPanelTopTwips));
+    if (panel->accessibleName().isEmpty() && n >= 0 && n < int(std::size(kPanelNames)))
+        panel->setAccessibleName(QString::fromLatin1(kPanelNames[n]));
     panel->installEventFilter(self);
     panels_[n] = panel;
     keep_password_panel_on_top(panel);  // a new panel starts on top of its siblings
+    if (const auto w = when_built_.find(n); w != when_built_.end()) {
+        const auto fs = std::move(w->second);
+        when_built_.erase(w);
+        for (const auto& f : fs) f(panel);
+    }
     return panel;
+}
+
+void MainWindow::when_built(int n, std::function<void(ScreenPanel*)> f) {
+    if (ScreenPanel* pn = built_panel(n)) f(pn);
+    else when_built_[n].push_back(std::move(f));
 }
 
 MainWindow::ToolButton* MainWindow::button_for(int screen) {
@@ -469,6 +589,8 @@ bool MainWindow::load(const QImage& background) {
     show();
     g.close_gauge();
     p_.pointer->set_busy(false);
+    // The keyboard starts on the first toolbar button.
+    buttons_[0].sel->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
@@ -483,30 +605,36 @@ void MainWindow::show_screen(int next, int current) {
         }
         if (ToolButton* b = button_for(current)) {
             if (b->label) set_label_colour(b->label, kPickLabel);
-            b->sel->show();
-            b->hlt->hide();
+            swap_pictures(*b, false);
         }
     } else if (current == 12) {
         if (ScreenPanel* pn = built_panel(12)) {
             pn->hide();
             client_->repaint(pn->geometry());
         }
-        buttons_[4].sel->show();
-        buttons_[4].hlt->hide();
+        swap_pictures(buttons_[4], false);
         week_->setEnabled(true);
     }
     // 3. Enter the new one.
     if ((next >= 0 && next <= 9) || next == 11) {
         if (ToolButton* b = button_for(next)) {
             if (b->label) set_label_colour(b->label, kPickLabelLit);
-            b->sel->hide();
-            b->hlt->show();
+            swap_pictures(*b, true);
         }
     } else if (next == -1) {
         final_msg_->show();
     }
     // 4. Draw the change at once.
     p_.pointer->process_events();
+}
+
+void MainWindow::swap_pictures(ToolButton& b, bool lit) {
+    // The picture shown takes the keyboard focus of the one it covers.
+    PictureButton* from = lit ? b.sel : b.hlt;
+    PictureButton* to = lit ? b.hlt : b.sel;
+    to->show();
+    if (from->hasFocus()) to->setFocus(Qt::OtherFocusReason);
+    from->hide();
 }
 
 void MainWindow::show_message(int n, const QString& text) {
@@ -522,12 +650,18 @@ void MainWindow::present(int n, const ScreenView& v) {
     }
     ScreenPanel* pn = panel(n);
     if (!pn) return;
+    bool keys_in_matchups = false;
     if (n == 12)
-        if (ScreenPanel* m = built_panel(4)) m->hide();  // the schedules replace the matchups
+        if (ScreenPanel* m = built_panel(4)) {
+            keys_in_matchups = m->isAncestorOf(focusWidget());
+            m->hide();  // the schedules replace the matchups
+        }
     pn->fill(v);
     place_panel(pn);
     pn->show();
     pn->raise();
+    // A matchup opened from the keyboard leaves the keys in the schedules.
+    if (keys_in_matchups) focus_screen_shown();
 }
 
 ScreenView MainWindow::run_screen_in_window(int n) {
@@ -566,6 +700,86 @@ void MainWindow::toolbar_click(int n) {
     run_screen_in_window(n);
     if (n == 0 || n == 1)
         if (ScreenPanel* pn = panel(n); pn && pn->isVisible()) pn->setFocus();
+}
+
+void MainWindow::view_screen(int n) {
+    // The screen shown is not drawn again: the keys go into it.
+    if (s_.cur_screen == n || (n == 4 && s_.cur_screen == 12)) {
+        focus_screen_shown();
+        return;
+    }
+    const ToolButton* b = button_for(n);
+    if (!b || !b->sel->isEnabled()) return;
+    toolbar_click(n);
+    // The keys go into the screen the menu's key opened (a screen that gives the focus to
+    // a control of its own keeps it there).
+    if (ScreenPanel* pn = built_panel(n); pn && s_.cur_screen == n && !pn->isAncestorOf(focusWidget()))
+        focus_screen_shown();
+}
+
+QWidget* MainWindow::popup_shown() const {
+    // The last one in the window's tree is the one on top (the password panel over the
+    // pool manager's own).
+    QWidget* shown = nullptr;
+    for (QWidget* w : client_->findChildren<QWidget*>())
+        if (is_popup(w) && w->isVisibleTo(this)) shown = w;
+    return shown;
+}
+
+std::vector<QWidget*> MainWindow::tab_order() const {
+    // Every widget of the window's focus chain, in its order, grouped as the window reads.
+    std::vector<std::pair<int, QWidget*>> all;
+    QWidget* popup = popup_shown();
+    const auto group = [this, popup](QWidget* w) {
+        if (popup) return popup->isAncestorOf(w) ? 0 : -1;
+        if (office_->isAncestorOf(w)) return 3;
+        if (w == week_) return 1;
+        if (w->parentWidget() == client_ && qobject_cast<PictureButton*>(w)) return 0;
+        if (client_->isAncestorOf(w)) return 2;  // the screen shown
+        return -1;
+    };
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (const int g = group(w); g >= 0) all.emplace_back(g, w);
+    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<QWidget*> out;
+    for (const auto& e : all) out.push_back(e.second);
+    return out;
+}
+
+bool MainWindow::takes_tab(const QWidget* w) const {
+    // A screen panel holds the focus for its screen but is no stop of its own.
+    return (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isEnabled() && w->isVisibleTo(this) &&
+           !dynamic_cast<const ScreenPanel*>(w);
+}
+
+bool MainWindow::focusNextPrevChild(bool next) {
+    const std::vector<QWidget*> order = tab_order();
+    const int count = int(order.size());
+    if (count == 0) return QMainWindow::focusNextPrevChild(next);
+    QWidget* now = focusWidget();
+    int at = -1;
+    for (int i = 0; i < count; ++i)
+        if (order[i] == now) at = i;
+    if (at < 0) at = next ? count - 1 : 0;  // from outside the order (a pop-up just shown): its first stop
+    for (int step = 1; step <= count; ++step) {
+        QWidget* w = order[((at + (next ? step : -step)) % count + count) % count];
+        if (!takes_tab(w)) continue;
+        w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return false;
+}
+
+void MainWindow::focus_screen_shown() {
+    const int n = s_.cur_screen;
+    ScreenPanel* pn = n >= 0 ? built_panel(n) : nullptr;
+    if (!pn || !pn->isVisible()) return;
+    for (QWidget* w : tab_order())
+        if (pn->isAncestorOf(w) && takes_tab(w)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    pn->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::week_selected(int index) {

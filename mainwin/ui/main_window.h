@@ -11,6 +11,8 @@
 #include <QMainWindow>
 #include <functional>
 #include <map>
+#include <set>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -19,7 +21,7 @@ class QMenu;
 
 namespace o97 {
 
-class ImageButton;
+class PictureButton;
 
 // The window's fixed size in twips: width 9570 (as given), client height below the menus.
 constexpr int kWindowWidthTwips = 9570;
@@ -31,8 +33,15 @@ class MainWindow : public QMainWindow, public ScreenHost {
 public:
     // The screens' panels of the program, by screen number.
     static std::map<int, PanelFactory> program_panels();
+    // The program's entry screens (pick entry, the pool manager): their panels run
+    // themselves.
+    static std::set<int> program_entry_screens();
 
-    MainWindow(Season& s, Platform& p, const std::map<int, PanelFactory>& panels, QWidget* parent = nullptr);
+    // The panels of entry_screens are known to run themselves: they are built when first
+    // wanted, like every other panel. Any other panel of a screen without a procedure is
+    // built at once, to learn whether it runs itself.
+    MainWindow(Season& s, Platform& p, const std::map<int, PanelFactory>& panels, QWidget* parent = nullptr,
+               std::set<int> entry_screens = {});
     ~MainWindow() override;
 
     // The window's load: display check, gauge, placing, selector and its first run, the
@@ -52,6 +61,8 @@ public:
 
     // Screen n's panel, built the first time it is wanted; nullptr when the window has none.
     ScreenPanel* panel(int n) const;
+    // f runs with screen n's panel when it is built (at once when it is already).
+    void when_built(int n, std::function<void(ScreenPanel*)> f);
     QLabel* final_msg_label() const { return final_msg_; }
     QComboBox* week_selector() const { return week_; }
     QWidget* office_panel() const { return office_; }
@@ -79,8 +90,20 @@ public:
     void switch_to(int next, const std::optional<QString>& final_msg) override;
     int window_width_twips() const override { return kWindowWidthTwips; }
 
+    // The View menu's item of screen n: shows the screen as its toolbar button does, or
+    // gives the focus to it when it is shown already.
+    void view_screen(int n);
+    // Gives the keyboard focus to the first control of the screen shown.
+    void focus_screen_shown();
+    // The window's Tab order: the handicapping toolbar, the week selector, the screen
+    // shown, the pool toolbar; while a pop-up panel is up, its own controls alone. Holds
+    // every widget of the window's focus chain, those Tab skips included.
+    std::vector<QWidget*> tab_order() const;
+    bool takes_tab(const QWidget* w) const;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
     // A screen panel raised over the others leaves the password panel on top of it.
     bool eventFilter(QObject* o, QEvent* e) override;
     void keep_password_panel_on_top(const QObject* raised) const;
@@ -88,13 +111,15 @@ protected:
 private:
     struct ToolButton {
         int screen = -1;
-        ImageButton* sel = nullptr;
-        ImageButton* hlt = nullptr;
+        PictureButton* sel = nullptr;
+        PictureButton* hlt = nullptr;
         QLabel* label = nullptr;  // pick_lbl of a pool button
         bool drawn_available = true;  // the look sel's picture was drawn in
     };
 
     void build_menus();
+    void swap_pictures(ToolButton& b, bool lit);  // shows the lit or the normal picture
+    QWidget* popup_shown() const;
     void build_toolbars();
     void build_panels(const std::map<int, PanelFactory>& panels);
     void update_button_availability();
@@ -119,10 +144,13 @@ private:
     QAction* print_ = nullptr;
     QAction* help_ = nullptr;
     QAction* quit_ = nullptr;
+    std::map<int, QAction*> view_actions_;
     std::map<int, ToolButton> buttons_;
     // Panels are built the first time they are wanted (panel()): the window opens with none.
     mutable std::map<int, ScreenPanel*> panels_;
     std::map<int, PanelFactory> factories_;
+    std::set<int> entry_screens_;
+    mutable std::map<int, std::vector<std::function<void(ScreenPanel*)>>> when_built_;
     QImage background_;
     std::function<void()> end_program_;
     std::function<void()> manager_opener_;

@@ -21,7 +21,10 @@ FlexGrid::FlexGrid(const QString& object_name, QWidget* parent) : QTableWidget(p
     verticalHeader()->hide();
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
-    setFocusPolicy(Qt::NoFocus);
+    // The keyboard moves from cell to cell with the arrow keys (scrolling to the cell, so
+    // that what lies beyond the visible part can be read); Tab goes on to the next control.
+    setFocusPolicy(Qt::StrongFocus);
+    setTabKeyNavigation(false);
     setWordWrap(false);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -110,19 +113,31 @@ void FlexGrid::show_view(const ViewGrid& g) {
     int cols = columnCount();
     for (const auto& row : g.rows) cols = std::max(cols, static_cast<int>(row.size()));
     set_dims(std::max(rowCount(), static_cast<int>(g.rows.size())), cols);
+    // Only the cells that a view coloured are out of their plain style.
+    for (const auto& [r, c] : coloured_)
+        if (QTableWidgetItem* it = item(r, c)) style_cell(it, r, c);
+    coloured_.clear();
     // Each cell is set once; a value equal to the one it holds sends no change to the view.
     const QString none;
     for (int r = 0; r < rowCount(); ++r)
         for (int c = 0; c < columnCount(); ++c) {
-            QTableWidgetItem* it = item(r, c);
-            style_cell(it, r, c);
             const bool in_view = r < static_cast<int>(g.rows.size()) && c < static_cast<int>(g.rows[r].size());
-            it->setText(in_view ? g.rows[r][c] : none);
+            item(r, c)->setText(in_view ? g.rows[r][c] : none);
         }
+    colour_cells(g);
+}
+
+void FlexGrid::colour_cells(const ViewGrid& g) {
     for (const auto& [rc, color] : g.cell_back)
-        if (auto* it = item(rc.first, rc.second)) it->setBackground(to_qcolor(color));
+        if (auto* it = item(rc.first, rc.second)) {
+            it->setBackground(to_qcolor(color));
+            coloured_.push_back(rc);
+        }
     for (const auto& [rc, color] : g.cell_fore)
-        if (auto* it = item(rc.first, rc.second)) it->setForeground(to_qcolor(color));
+        if (auto* it = item(rc.first, rc.second)) {
+            it->setForeground(to_qcolor(color));
+            coloured_.push_back(rc);
+        }
 }
 
 QString FlexGrid::text(int row, int col) const {
@@ -136,10 +151,7 @@ void FlexGrid::fill(const ViewGrid& g) {
     set_dims(std::max(rowCount(), static_cast<int>(g.rows.size())), cols);
     for (size_t r = 0; r < g.rows.size(); ++r)
         for (size_t c = 0; c < g.rows[r].size(); ++c) item(int(r), int(c))->setText(g.rows[r][c]);
-    for (const auto& [rc, color] : g.cell_back)
-        if (auto* it = item(rc.first, rc.second)) it->setBackground(to_qcolor(color));
-    for (const auto& [rc, color] : g.cell_fore)
-        if (auto* it = item(rc.first, rc.second)) it->setForeground(to_qcolor(color));
+    colour_cells(g);
 }
 
 }  // namespace o97

@@ -6,6 +6,7 @@
 #include "data/screen_view.h"
 
 #include <QTableWidget>
+#include <utility>
 #include <vector>
 
 namespace o97 {
@@ -43,6 +44,10 @@ public:
 
 private:
     void style_cell(QTableWidgetItem* it, int row, int col);
+    // The view's cell colours, each cell noted as out of its plain style.
+    void colour_cells(const ViewGrid& g);
+    // Every cell is in its plain style but these, which a view's colours changed.
+    std::vector<std::pair<int, int>> coloured_;
     int fixed_rows_ = 0;
     int fixed_cols_ = 0;
     int width_twips_ = 0;

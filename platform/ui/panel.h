@@ -58,6 +58,11 @@ protected:
 // 15 twips to a logical pixel on screen.
 constexpr int twips(int tw) { return tw / 15; }
 
+// A pop-up panel (the pool manager's print menu, backup panel and password panel) keeps
+// Tab among its own controls while it is up; Escape closes it as its Cancel does.
+inline void mark_popup(QWidget* w) { w->setProperty("o97_popup", true); }
+inline bool is_popup(const QWidget* w) { return w->property("o97_popup").toBool(); }
+
 using PanelFactory = std::function<ScreenPanel*(ScreenHost& host, QWidget* parent)>;
 
 }  // namespace o97

@@ -1,8 +1,10 @@
 #include "pool/ui/enter_panel.h"
 
 #include "platform/ui/grid.h"
+#include "platform/ui/picture_button.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -16,6 +18,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <vector>
 
 namespace o97 {
 
@@ -66,26 +69,16 @@ QGroupBox* frame(const QString& title, const QRect& r, QWidget* parent) {
     return g;
 }
 
-}  // namespace
-
-// ---------------------------------------------------------------- picture buttons
-
-PictureButton::PictureButton(const QString& object_name, const QString& caption, const QString& accessible_name,
-                             QWidget* parent)
-    : QWidget(parent), caption_(caption) {
-    setObjectName(object_name);
-    setAccessibleName(accessible_name);
-    setToolTip(accessible_name);
-    setFocusPolicy(Qt::StrongFocus);
-    setCursor(Qt::PointingHandCursor);
-}
-
-void PictureButton::paintEvent(QPaintEvent*) {
-    // Our own artwork: a raised green plate with the caption in cream, grey when disabled.
-    QPainter p(this);
+// Our own artwork of a picture button: a raised green plate with the caption in cream, grey
+// when the button is unavailable.
+QPixmap plate_art(const QString& caption, QSize size, bool on) {
+    const qreal dpr = qApp->devicePixelRatio();
+    QPixmap pm(size * dpr);
+    pm.setDevicePixelRatio(dpr);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(rect()).adjusted(1, 1, -2, -2);
-    const bool on = isEnabled();
+    const QRectF r = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(1, 1, -2, -2);
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, on ? QColor(70, 110, 70) : QColor(205, 205, 205));
     g.setColorAt(1, on ? QColor(28, 60, 30) : QColor(165, 165, 165));
@@ -101,41 +94,26 @@ void PictureButton::paintEvent(QPaintEvent*) {
     for (int i = 0; i < 3; ++i) p.drawLine(QPointF(r.left() + 6 + 3 * i, cy - 2), QPointF(r.left() + 6 + 3 * i, cy + 2));
     p.setFont(sans(8));
     p.setPen(on ? QColor(255, 250, 225) : QColor(128, 128, 128));
-    p.drawText(r.adjusted(12, 0, 0, 0), Qt::AlignCenter, caption_);
-    if (hasFocus()) {
-        p.setPen(QPen(QColor(255, 230, 120), 1, Qt::DotLine));
-        p.drawRoundedRect(r.adjusted(3, 3, -3, -3), r.height() / 5, r.height() / 5);
-    }
+    p.drawText(r.adjusted(12, 0, 0, 0), Qt::AlignCenter, caption);
+    return pm;
 }
 
-void PictureButton::mousePressEvent(QMouseEvent* e) {
-    if (pressed_) return;
-    pressed_ = true;
-    move(x() + twips(20), y() + twips(20));
-    repaint();
-    e->accept();
+// A picture button of the screen at r: pressing it with the mouse moves it 20 twips right
+// and down.
+PictureButton* plate_button(const QString& name, const QString& caption, const QString& accessible, const QRect& r,
+                            QWidget* parent) {
+    auto* b = new PictureButton(name, plate_art(caption, r.size(), true), parent);
+    b->set_disabled_picture(plate_art(caption, r.size(), false));
+    b->move(r.topLeft());
+    b->setAccessibleName(accessible);
+    b->setToolTip(accessible);
+    b->setCursor(Qt::PointingHandCursor);
+    b->set_press_shift(20);
+    b->set_repaint_on_press(true);
+    return b;
 }
 
-void PictureButton::mouseReleaseEvent(QMouseEvent* e) {
-    if (!pressed_) return;
-    pressed_ = false;
-    move(x() - twips(20), y() - twips(20));
-    repaint();
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && on_click_) on_click_();
-}
-
-void PictureButton::keyPressEvent(QKeyEvent* e) {
-    if ((e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && on_click_) {
-        on_click_();
-        return;
-    }
-    QWidget::keyPressEvent(e);
-}
-
-void PictureButton::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::EnabledChange) update();
-    QWidget::changeEvent(e);
-}
+}  // namespace
 
 // ---------------------------------------------------------------- the panel
 
@@ -170,7 +148,9 @@ EnterPanel::EnterPanel(ScreenHost& host, QWidget* parent)
         c->setGeometry(tw(30, kBoxTop + r * kRowStep, kTeamsWidth - 90, kBoxHeight));
         set_colours(c, kDarkRed, Qt::white);
         c->hide();
-        QObject::connect(c, &QCheckBox::clicked, this, [this, box](bool on) { forward([&] { entry_->set_pick(box, on); }); });
+        // Any change of the box by the person (a click, Space, a screen reader's toggle); the
+        // panel's own drawing sets the boxes with their signals blocked.
+        QObject::connect(c, &QCheckBox::toggled, this, [this, box](bool on) { forward([&] { entry_->set_pick(box, on); }); });
         picks_[box] = c;
     }
 
@@ -203,17 +183,17 @@ EnterPanel::EnterPanel(ScreenHost& host, QWidget* parent)
     const char* quick[] = {"Random", "Power", "Line", "Clear"};
     const char* quick_names[] = {"Random picks", "Power index picks", "Picks by the line", "Clear the picks"};
     for (int i = 0; i < 4; ++i) {
-        quick_[i] = new PictureButton(QStringLiteral("RandomBtn(%1)").arg(i), QString::fromLatin1(quick[i]),
-                                      QString::fromLatin1(quick_names[i]), this);
-        quick_[i]->setGeometry(tw(kRightLeft + (i % 2) * 1440, 2430 + (i / 2) * 570, 1380, kButtonHeight));
+        quick_[i] = plate_button(QStringLiteral("RandomBtn(%1)").arg(i), QString::fromLatin1(quick[i]),
+                                 QString::fromLatin1(quick_names[i]),
+                                 tw(kRightLeft + (i % 2) * 1440, 2430 + (i / 2) * 570, 1380, kButtonHeight), this);
         quick_[i]->set_on_click([this, i] { forward([&] { entry_->quick_pick(static_cast<QuickPick>(i)); }); });
     }
     const char* actions[] = {"Submit", "Print", "Leave"};
     const char* action_names[] = {"Submit the picks", "Print a copy of the picks", "Leave the entry screen"};
     for (int i = 0; i < 3; ++i) {
-        submit_[i] = new PictureButton(QStringLiteral("SubmitBtn(%1)").arg(i), QString::fromLatin1(actions[i]),
-                                       QString::fromLatin1(action_names[i]), this);
-        submit_[i]->setGeometry(tw(kRightLeft + i * 960, 3660, 900, kButtonHeight));
+        submit_[i] = plate_button(QStringLiteral("SubmitBtn(%1)").arg(i), QString::fromLatin1(actions[i]),
+                                  QString::fromLatin1(action_names[i]), tw(kRightLeft + i * 960, 3660, 900, kButtonHeight),
+                                  this);
         submit_[i]->set_on_click([this, i] { forward([&] { entry_->enter_picks(static_cast<EntryAction>(i)); }); });
     }
 
@@ -254,6 +234,18 @@ EnterPanel::EnterPanel(ScreenHost& host, QWidget* parent)
     QObject::connect(cancel_, &QPushButton::clicked, this, [this] { forward([&] { entry_->cancel_clicked(); }); });
     name_panel_->hide();
 
+    // Tab reads the screen: the name panel, the games row by row (home team, then
+    // visitor), the tiebreaker, the quick picks, the actions.
+    std::vector<QWidget*> order{player_name_, newname_, join_, cancel_};
+    for (int r = 0; r < kEntryRows; ++r) {
+        order.push_back(picks_[r]);
+        order.push_back(picks_[r + kVisitorBox]);
+    }
+    order.insert(order.end(), {scr_[0], scr_[1]});
+    order.insert(order.end(), quick_.begin(), quick_.end());
+    order.insert(order.end(), submit_.begin(), submit_.end());
+    for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+
     // What the screen asks of the window.
     entry_->switch_screen = [this](int n, const std::optional<QString>& msg) {
         if (n != kEnterScreen) hide();
@@ -289,7 +281,13 @@ void EnterPanel::refresh() {
         const PickBox& b = ui.picks[box];
         const QSignalBlocker block(c);
         c->setText(b.caption);
-        c->setAccessibleName(b.caption);
+        // Named with its game, visitor at home team.
+        const bool is_home = box < kVisitorBox;
+        const QString& other = ui.picks[is_home ? box + kVisitorBox : box - kVisitorBox].caption;
+        c->setAccessibleName(b.caption.isEmpty() ? QString()
+                                                 : QStringLiteral("%1, %2 at %3")
+                                                       .arg(b.caption, is_home ? other : b.caption,
+                                                            is_home ? b.caption : other));
         c->setChecked(b.ticked);
         c->setVisible(b.visible);
         c->setEnabled(ui.teams_enabled);
@@ -354,6 +352,10 @@ void EnterPanel::refresh() {
     name_panel_->setVisible(ui.name_panel_visible);
     name_panel_->raise();
 
+    // The screen's name: whose entry is open, for which week.
+    setAccessibleName(ui.player.isEmpty() || ui.name_panel_visible
+                          ? QStringLiteral("Enter Pool Picks")
+                          : QStringLiteral("Enter Pool Picks for %1 - %2").arg(ui.player, host_.season().week_text));
     if (ui.visible) {
         move(twips((host_.window_width_twips() + 525 - kPanelWidth) / 2), y());
         show();
@@ -362,18 +364,20 @@ void EnterPanel::refresh() {
         hide();
     }
     // The focus and the selection of its first characters.
-    QLineEdit* focus = nullptr;
+    QWidget* focus = nullptr;
     switch (ui.focus) {
     case EntryFocus::NewName: focus = newname_; break;
     case EntryFocus::HomeScore: focus = scr_[0]; break;
     case EntryFocus::VisitorScore: focus = scr_[1]; break;
+    case EntryFocus::PlayerName: focus = player_name_; break;
+    case EntryFocus::FirstPick: focus = picks_[0]; break;
     case EntryFocus::None: break;
     }
     const bool moved = ui.focus_moves != focus_moves_;
     focus_moves_ = ui.focus_moves;
     if (moved && focus && focus->isVisible() && focus->isEnabled()) {
-        focus->setFocus();
-        focus->setSelection(0, ui.selected);
+        focus->setFocus(Qt::OtherFocusReason);
+        if (auto* box = qobject_cast<QLineEdit*>(focus)) box->setSelection(0, ui.selected);
     }
     refreshing_ = false;
 }

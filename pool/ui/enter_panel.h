@@ -21,29 +21,7 @@ class QPushButton;
 
 namespace o97 {
 
-// A picture button: pressing it with the mouse moves it 20 twips right and down, releasing
-// moves it back; a left-button release over it (or Space or Enter while it has the focus)
-// clicks it.
-class PictureButton : public QWidget {
-public:
-    // caption is drawn on the picture; accessible_name is what a screen reader announces.
-    PictureButton(const QString& object_name, const QString& caption, const QString& accessible_name,
-                  QWidget* parent);
-    void set_on_click(std::function<void()> f) { on_click_ = std::move(f); }
-    bool pressed() const { return pressed_; }
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void changeEvent(QEvent* e) override;
-
-private:
-    QString caption_;
-    bool pressed_ = false;
-    std::function<void()> on_click_;
-};
+class PictureButton;
 
 class EnterPanel : public ScreenPanel {
 public:

@@ -1,6 +1,7 @@
 #include "pool/ui/manager_panel.h"
 
 #include "platform/ui/football.h"
+#include "platform/ui/picture_button.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,9 +17,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QToolButton>
 #include <QItemSelectionModel>
 #include <QTreeView>
+#include <utility>
 
 namespace o97 {
 
@@ -82,6 +83,22 @@ QPixmap button_art(Art a) {
     return pm;
 }
 
+// A picture button of the screen: the symbol with its caption under it.
+QPixmap command_art(Art a, const QString& caption, QSize size) {
+    const qreal dpr = qApp->devicePixelRatio();
+    QPixmap pm(size * dpr);
+    pm.setDevicePixelRatio(dpr);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    const QPixmap symbol = button_art(a);
+    p.drawPixmap((size.width() - symbol.width()) / 2, 4, symbol);
+    p.setFont(normal_font());
+    p.setPen(Qt::black);
+    p.drawText(QRect(0, 4 + symbol.height(), size.width(), size.height() - 4 - symbol.height()),
+               Qt::AlignHCenter | Qt::AlignVCenter, caption);
+    return pm;
+}
+
 QPixmap title_art(int w, int h) {
     QPixmap pm(w, h);
     pm.fill(Qt::transparent);
@@ -105,6 +122,7 @@ QComboBox* make_name_combo(const QString& name, const QString& accessible, QWidg
     c->setObjectName(name);
     c->setAccessibleName(accessible);
     c->setEditable(true);
+    c->lineEdit()->setAccessibleName(accessible);  // its text line says what it is for
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setCompleter(nullptr);
     // A name is chosen from the list only; leaving the text line chooses nothing.
@@ -126,6 +144,7 @@ QFrame* make_popup(const QString& name, QWidget* parent) {
     f->setFrameShape(QFrame::Panel);
     f->setFrameShadow(QFrame::Raised);
     f->setAutoFillBackground(true);
+    mark_popup(f);
     return f;
 }
 
@@ -181,35 +200,31 @@ ManagerPanel::ManagerPanel(ScreenHost& host, QWidget* parent)
     title->setAccessibleName(QStringLiteral("Pool Master"));
 
     auto make_cmd = [this](const char* name, Art art, const QString& caption, int left) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setIcon(QIcon(button_art(art)));
-        b->setIconSize(QSize(34, 28));
-        b->setText(caption);
-        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        b->setAutoRaise(true);
+        const QSize size(twips(1140), twips(780));
+        auto* b = new PictureButton(QString::fromLatin1(name), command_art(art, caption, size), this);
         b->setAccessibleName(caption);
         b->setToolTip(caption);
-        b->setGeometry(twips(left), twips(60), twips(1140), twips(780));
+        b->setCursor(Qt::PointingHandCursor);
+        b->move(twips(left), twips(60));
         return b;
     };
     cmd_password_ = make_cmd("SSCommand1", Art::Password, QStringLiteral("Password"), 4650);
     cmd_print_ = make_cmd("SSCommand4", Art::Print, QStringLiteral("Print"), 5850);
     cmd_backup_ = make_cmd("SSCommand2", Art::Backup, QStringLiteral("Backup"), 7050);
-    connect(cmd_password_, &QToolButton::clicked, this, [this] { man_.change_password(); });
-    connect(cmd_print_, &QToolButton::clicked, this, [this] { man_.print_menu_open(); });
-    connect(cmd_backup_, &QToolButton::clicked, this, [this] { man_.backup_open(); });
+    cmd_password_->set_on_click([this] { man_.change_password(); });
+    cmd_print_->set_on_click([this] { man_.print_menu_open(); });
+    cmd_backup_->set_on_click([this] { man_.backup_open(); });
 
     // The three name lists, each in its panel.
     const int combo_w = 3900;
     auto* paid_box = make_group(QStringLiteral("SSPanel_paid"), QStringLiteral("  Mark Player Paid"), this,
                                 QRect(twips(150), twips(960), twips(4200), twips(900)));
-    entrypaid_ = make_name_combo(QStringLiteral("PoolMan_entrypaid"), QStringLiteral("Unpaid entries"), paid_box);
+    entrypaid_ = make_name_combo(QStringLiteral("PoolMan_entrypaid"), QStringLiteral("Mark Player Paid"), paid_box);
     entrypaid_->lineEdit()->setReadOnly(true);
     entrypaid_->setGeometry(twips(150), twips(360), twips(combo_w), twips(330));
     auto* name_box = make_group(QStringLiteral("SSPanel_name"), QStringLiteral("Change/Edit Player's Name"), this,
                                 QRect(twips(150), twips(1950), twips(4200), twips(900)));
-    changename_ = make_name_combo(QStringLiteral("PoolMan_changename"), QStringLiteral("Player names"), name_box);
+    changename_ = make_name_combo(QStringLiteral("PoolMan_changename"), QStringLiteral("Change/Edit Player's Name"), name_box);
     changename_->setGeometry(twips(150), twips(360), twips(combo_w), twips(330));
     // The keyboard's keys go to the combo box (its text line's focus proxy), which passes
     // them on to the text line without the text line's event filters.
@@ -217,7 +232,7 @@ ManagerPanel::ManagerPanel(ScreenHost& host, QWidget* parent)
     changename_->lineEdit()->installEventFilter(this);
     unlock_panel_ = make_group(QStringLiteral("SSPanel6"), QStringLiteral("Unlock Player's Entry"), this,
                                QRect(twips(150), twips(2940), twips(4200), twips(900)));
-    unlockentry_ = make_name_combo(QStringLiteral("PoolMan_unlockentry"), QStringLiteral("Locked entries"), unlock_panel_);
+    unlockentry_ = make_name_combo(QStringLiteral("PoolMan_unlockentry"), QStringLiteral("Unlock Player's Entry"), unlock_panel_);
     unlockentry_->lineEdit()->setReadOnly(true);
     unlockentry_->setGeometry(twips(150), twips(360), twips(combo_w), twips(330));
     connect(entrypaid_, &QComboBox::activated, this, [this](int i) { man_.entrypaid_chosen(entrypaid_->itemText(i)); });
@@ -258,9 +273,9 @@ ManagerPanel::ManagerPanel(ScreenHost& host, QWidget* parent)
     lockentry_ = make_check("PoolMan_lockentryscreen", QStringLiteral("Entry Screen Locked "), 1950);
     lockscores_ = make_check("PoolMan_lockscores", QStringLiteral("Scores Screen Locked"), 2340);
     batch_ = make_check("BatchEntry_chk", QStringLiteral("Batch Entry Mode"), 2730);
-    connect(lockentry_, &QCheckBox::clicked, this, [this](bool on) { man_.lockentry_clicked(on); });
-    connect(lockscores_, &QCheckBox::clicked, this, [this](bool on) { man_.lockscores_clicked(on); });
-    connect(batch_, &QCheckBox::clicked, this, [this](bool on) { man_.batch_clicked(on); });
+    connect(lockentry_, &QCheckBox::toggled, this, [this](bool on) { man_.lockentry_clicked(on); });
+    connect(lockscores_, &QCheckBox::toggled, this, [this](bool on) { man_.lockscores_clicked(on); });
+    connect(batch_, &QCheckBox::toggled, this, [this](bool on) { man_.batch_clicked(on); });
 
     // The replay of the season.
     auto* replay_lbl = new QLabel(QStringLiteral("Replay"), this);
@@ -288,6 +303,7 @@ ManagerPanel::ManagerPanel(ScreenHost& host, QWidget* parent)
         if (host_.platform().pointer) host_.platform().pointer->process_events();
         show();
         if (parentWidget()) raise();
+        if (std::exchange(password_had_keys_, false)) cmd_password_->setFocus(Qt::OtherFocusReason);
     };
     man_.changed = [this] { refresh(); };
 }
@@ -315,10 +331,13 @@ void ManagerPanel::build_print_menu() {
     print_blank_->setGeometry(twips(600), twips(870), twips(3000), twips(300));
     auto* ok = make_button(QStringLiteral("poolprint_btn"), QStringLiteral("Print"), print_, 900, 1440, 420);
     auto* cancel = make_button(QStringLiteral("poolprintcncl_btn"), QStringLiteral("Cancel"), print_, 2700, 1440, 420);
-    connect(print_unpaid_, &QCheckBox::clicked, this, [this](bool on) { man_.print_box_clicked(0, on); });
-    connect(print_blank_, &QCheckBox::clicked, this, [this](bool on) { man_.print_box_clicked(2, on); });
+    // Any change by the person (a click, Space, a screen reader's toggle); refresh sets the
+    // boxes with their signals blocked.
+    connect(print_unpaid_, &QCheckBox::toggled, this, [this](bool on) { man_.print_box_clicked(0, on); });
+    connect(print_blank_, &QCheckBox::toggled, this, [this](bool on) { man_.print_box_clicked(2, on); });
     connect(ok, &QPushButton::clicked, this, [this] { man_.print_menu_print(); });
     connect(cancel, &QPushButton::clicked, this, [this] { man_.print_menu_cancel(); });
+    print_->installEventFilter(this);  // Escape is "Cancel"
     print_->hide();
 }
 
@@ -329,17 +348,18 @@ void ManagerPanel::build_backup_panel() {
     cap->setObjectName(QStringLiteral("backup_caption"));
     cap->setAlignment(Qt::AlignCenter);
     cap->setGeometry(twips(60), twips(60), twips(7080), twips(270));
-    backup_info_ = new QLabel(QStringLiteral("backup path"), backup_);
+    backup_info_ = new QLineEdit(QStringLiteral("backup path"), backup_);
     backup_info_->setObjectName(QStringLiteral("backup_info"));
     backup_info_->setAccessibleName(QStringLiteral("Backup path"));
-    backup_info_->setTextFormat(Qt::PlainText);
-    backup_info_->setFrameShape(QFrame::Panel);
-    backup_info_->setFrameShadow(QFrame::Sunken);
+    backup_info_->setMaxLength(4096);
     backup_info_->setGeometry(twips(150), twips(390), twips(6900), twips(300));
+    connect(backup_info_, &QLineEdit::textEdited, this, [this](const QString& t) { man_.backup_path_typed(t); });
+    connect(backup_info_, &QLineEdit::returnPressed, this, [this] { man_.backup_path_enter(); });
     dir_ = new QTreeView(backup_);
     dir_->setObjectName(QStringLiteral("Dir1"));
     dir_->setAccessibleName(QStringLiteral("Directories"));
     dir_->header()->hide();
+    dir_->setAutoScroll(false);  // a click does not scroll the folder under the pointer away
     dir_->setGeometry(twips(150), twips(780), twips(6900), twips(2100));
     drive_ = new QComboBox(backup_);
     drive_->setObjectName(QStringLiteral("Drive1"));
@@ -348,8 +368,12 @@ void ManagerPanel::build_backup_panel() {
     connect(drive_, &QComboBox::activated, this, [this](int i) { man_.drive_chosen(i); });
     auto* ok = make_button(QStringLiteral("backup_btn(0)"), QStringLiteral("OK"), backup_, 1800, 3420, 390);
     auto* cancel = make_button(QStringLiteral("backup_btn(1)"), QStringLiteral("Cancel"), backup_, 4200, 3420, 390);
+    auto* folder = make_button(QStringLiteral("backup_newfolder"), QStringLiteral("New Folder"), backup_, 5850, 3420, 390);
+    folder->setAccessibleName(QStringLiteral("New Folder"));
+    connect(folder, &QPushButton::clicked, this, [this] { man_.backup_new_folder(); });
     connect(ok, &QPushButton::clicked, this, [this] { man_.backup_ok(); });
     connect(cancel, &QPushButton::clicked, this, [this] { man_.backup_cancel(); });
+    backup_->installEventFilter(this);  // Escape is "Cancel"
     backup_->hide();
 }
 
@@ -379,12 +403,21 @@ void ManagerPanel::build_password_panel() {
     auto* cancel = make_button(QStringLiteral("passwordok_btn"), QStringLiteral("Cancel"), password_, 2850, 930, 390);
     connect(password_enter_, &QPushButton::clicked, this, [this] { man_.password_enter(); });
     connect(cancel, &QPushButton::clicked, this, [this] { man_.password_cancel(); });
+    password_->installEventFilter(this);  // Escape is "Cancel"
     password_->hide();
 }
 
 bool ManagerPanel::eventFilter(QObject* o, QEvent* e) {
     const auto key = [e] { return static_cast<QKeyEvent*>(e)->key(); };
     const bool enter_key = e->type() == QEvent::KeyPress && (key() == Qt::Key_Return || key() == Qt::Key_Enter);
+    // Escape in a pop-up panel (the key comes up from the control that has the focus)
+    // closes it as its "Cancel" does.
+    if (e->type() == QEvent::KeyPress && key() == Qt::Key_Escape && (o == print_ || o == backup_ || o == password_)) {
+        if (o == print_) man_.print_menu_cancel();
+        else if (o == backup_) man_.backup_cancel();
+        else man_.password_cancel();
+        return true;
+    }
     if (o == password_txt_) {
         if (enter_key) {
             man_.password_enter();
@@ -438,7 +471,9 @@ void ManagerPanel::attach_dir_model() {
     for (int c = 1; c < dir_model_->columnCount(); ++c) dir_->hideColumn(c);
     // A directory chosen by click or key; the panel's own selecting chooses nothing.
     connect(dir_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
-        if (!selecting_dir_ && i.isValid()) man_.dir_chosen(dir_model_->filePath(i));
+        if (selecting_dir_ || !i.isValid()) return;
+        scroll_to_chosen_ = false;  // the person's choice stays where it was clicked
+        man_.dir_chosen(dir_model_->filePath(i));
     });
     // The model reads directories in the background: the chosen one is shown once read.
     connect(dir_model_, &QFileSystemModel::directoryLoaded, this, [this] {
@@ -455,9 +490,18 @@ void ManagerPanel::show_dir_tree(const QString& root, const QString& dir) {
     const QModelIndex i = dir_model_->index(dir);
     if (!i.isValid()) return;
     selecting_dir_ = true;
-    if (dir_->currentIndex() != i) dir_->setCurrentIndex(i);
+    // The chosen directory is the one highlighted. A folder the person clicked is the
+    // current one already and in view: the list does not move under the pointer (which
+    // would leave the highlight on the folder moved there); one chosen otherwise (the
+    // program's directory, a drive, a typed path) is brought into view.
+    // (Directories above it may still be loading: it is brought into view again as each
+    // arrives, until the person chooses one.)
+    const bool moved = dir_->currentIndex() != i;
+    if (moved) dir_->setCurrentIndex(i);
+    dir_->selectionModel()->select(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     for (QModelIndex up = i.parent(); up.isValid(); up = up.parent()) dir_->expand(up);
-    dir_->scrollTo(i, QAbstractItemView::PositionAtCenter);
+    if (moved) scroll_to_chosen_ = true;
+    if (scroll_to_chosen_) dir_->scrollTo(i, QAbstractItemView::PositionAtCenter);
     selecting_dir_ = false;
 }
 
@@ -492,17 +536,35 @@ void ManagerPanel::refresh() {
     set_combo(unlockentry_, scr.unlockentry, unlockentry_rev_);
     unlock_panel_->setEnabled(scr.unlock_panel_enabled);
 
-    print_unpaid_->setChecked(scr.print.unpaid);
-    print_blank_->setChecked(scr.print.blank);
+    {
+        const QSignalBlocker b0(print_unpaid_), b2(print_blank_);
+        print_unpaid_->setChecked(scr.print.unpaid);
+        print_blank_->setChecked(scr.print.blank);
+    }
+    // A pop-up that closes gives the keyboard focus back to its button.
+    const auto close_popup = [](QFrame* popup, QWidget* opener) {
+        const bool had_focus = popup->isAncestorOf(QApplication::focusWidget());
+        popup->hide();
+        if (had_focus) opener->setFocus(Qt::OtherFocusReason);
+    };
     if (print_->isVisible() != scr.print.shown) {
-        print_->setVisible(scr.print.shown);
-        if (scr.print.shown) print_->raise();
+        if (scr.print.shown) {
+            print_->show();
+            print_->raise();
+        } else {
+            close_popup(print_, cmd_print_);
+        }
     }
 
     const BackupPanel& b = scr.backup;
     if (backup_->isVisible() != b.shown) {
-        backup_->setVisible(b.shown);
-        if (b.shown) backup_->raise();
+        if (b.shown) {
+            backup_->show();
+            backup_->raise();
+            drive_->setFocus(Qt::OtherFocusReason);  // the keys go into the panel
+        } else {
+            close_popup(backup_, cmd_backup_);
+        }
     }
     if (b.shown) {
         QStringList names;
@@ -517,7 +579,7 @@ void ManagerPanel::refresh() {
         const QString root = b.drive >= 0 ? b.drives[b.drive].root : b.dir;
         show_dir_tree(root, b.dir);
     }
-    backup_info_->setText(b.info);
+    if (backup_info_->text() != b.info) backup_info_->setText(b.info);
 
     const PasswordPanel& pw = scr.password;
     password_caption_->setText(pw.caption);
@@ -525,11 +587,20 @@ void ManagerPanel::refresh() {
     if (password_txt_->text() != pw.text) password_txt_->setText(pw.text);
     if (password_->isVisible() != pw.shown) {
         if (pw.shown) {
+            password_had_keys_ = false;
             place_password_panel();
             password_->show();
             password_->raise();
         } else {
-            password_->hide();
+            // The keys go back to the button that opened the panel: Password on this screen,
+            // the toolbar's button otherwise; a log-in that shows the screen then gives
+            // them to the screen (present).
+            QWidget* opener = cmd_password_;
+            if (!isVisible())
+                if (QWidget* b = window()->findChild<QWidget*>(QStringLiteral("manager_sel")); b && b->isVisible())
+                    opener = b;
+            password_had_keys_ = password_->isAncestorOf(QApplication::focusWidget()) && opener != cmd_password_;
+            close_popup(password_, opener);
         }
     }
     if (const int n = man_.take_password_selection()) password_txt_->setSelection(0, n);

@@ -16,10 +16,11 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QToolButton;
 class QTreeView;
 
 namespace o97 {
+
+class PictureButton;
 
 class ManagerPanel : public ScreenPanel {
 public:
@@ -50,9 +51,9 @@ private:
     PoolManager man_;
     bool refreshing_ = false;
 
-    QToolButton* cmd_password_ = nullptr;  // SSCommand1
-    QToolButton* cmd_print_ = nullptr;     // SSCommand4
-    QToolButton* cmd_backup_ = nullptr;    // SSCommand2
+    PictureButton* cmd_password_ = nullptr;  // SSCommand1
+    PictureButton* cmd_print_ = nullptr;     // SSCommand4
+    PictureButton* cmd_backup_ = nullptr;    // SSCommand2
     QComboBox* entrypaid_ = nullptr;
     QComboBox* changename_ = nullptr;
     QComboBox* unlockentry_ = nullptr;
@@ -71,17 +72,19 @@ private:
     QCheckBox* print_blank_ = nullptr;
 
     QFrame* backup_ = nullptr;  // backup_pnl
-    QLabel* backup_info_ = nullptr;
+    QLineEdit* backup_info_ = nullptr;  // the path box: shows the chosen directory, takes a typed one
     QTreeView* dir_ = nullptr;  // Dir1
     QFileSystemModel* dir_model_ = nullptr;
     QComboBox* drive_ = nullptr;  // Drive1
     QString tree_root_;
     bool selecting_dir_ = false;
+    bool scroll_to_chosen_ = false;  // the directory chosen by the program is kept in view
 
     QPointer<QFrame> password_;  // password_pnl, on the main window (which may delete it first)
     QLabel* password_caption_ = nullptr;
     QLineEdit* password_txt_ = nullptr;
     QPushButton* password_enter_ = nullptr;
+    bool password_had_keys_ = false;  // the log-in panel closed with the keys in it
 };
 
 }  // namespace o97

@@ -1,7 +1,11 @@
 #include "pool/ui/name_fit.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHash>
+#include <QScreen>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace o97 {
@@ -24,7 +28,27 @@ int column_need(const FlexGrid* g, int col, int first_row) {
 int cell_need_px(const FlexGrid* g, const QString& text) {
     QFont f = g->font();
     f.setBold(true);
-    return QFontMetrics(f).horizontalAdvance(text) + kCellMargin;
+    // The pool grids measure the same names and counts at every drawing, in one font:
+    // each text is measured once for the font and the screen's resolution in use.
+    struct Widths {
+        QFont font;
+        qreal dpi = 0;
+        std::optional<QFontMetrics> metrics;
+        QHash<QString, int> px;
+    };
+    static Widths widths;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal dpi = screen ? screen->logicalDotsPerInchY() : 0;
+    if (!widths.metrics || !(widths.font == f) || widths.dpi != dpi || widths.px.size() > 4096) {
+        widths.font = f;
+        widths.dpi = dpi;
+        widths.metrics.emplace(f);
+        widths.px.clear();
+    }
+    if (const auto it = widths.px.constFind(text); it != widths.px.cend()) return *it;
+    const int need = widths.metrics->horizontalAdvance(text) + kCellMargin;
+    widths.px.insert(text, need);
+    return need;
 }
 
 int fit_name_column(FlexGrid* g, int col, int first_row) {

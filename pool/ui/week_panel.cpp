@@ -79,6 +79,7 @@ WeekPanel::WeekPanel(ScreenHost& host, QWidget* parent) : ScreenPanel(QStringLit
     games_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     games_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     games_->setFrameShape(QFrame::NoFrame);
+    games_->setFocusPolicy(Qt::NoFocus);  // the keys go to the grid it covers
     games_->set_dims(kRows, 1);
     games_->set_fixed(1, 1);
     games_->set_col_alignment(0, Qt::AlignHCenter);

@@ -44,7 +44,7 @@ bool SystemPrinter::choose_printer() {
 std::unique_ptr<PageTarget> SystemPrinter::start_job(const QString& title) {
     ++jobs_;
     if (!chosen_file_.isEmpty()) printer().setOutputFileName(job_file_name(chosen_file_, jobs_));
-    printer().setDocName(title);
+    set_document_info(printer(), title);
     return start_printer_job(printer());
 }
 
@@ -54,8 +54,9 @@ namespace {
 
 class SharedPainterJob : public PainterTarget {
 public:
-    SharedPainterJob(QPainter& painter, QPrinter& printer, double w, double h)
-        : PainterTarget(painter, printer.logicalDpiX(), printer.logicalDpiY(), w, h), printer_(printer) {}
+    SharedPainterJob(QPainter& painter, QPrinter& printer)
+        : PainterTarget(painter, printer.logicalDpiX(), printer.logicalDpiY(), printer_page_fit(printer)),
+          printer_(printer) {}
 
 protected:
     bool start_sheet() override { return printer_.newPage(); }
@@ -71,8 +72,10 @@ OneDocumentPrinter::OneDocumentPrinter(QPrinter& printer) : printer_(printer) {}
 
 OneDocumentPrinter::~OneDocumentPrinter() { end(); }
 
-std::unique_ptr<PageTarget> OneDocumentPrinter::start_job(const QString&) {
+std::unique_ptr<PageTarget> OneDocumentPrinter::start_job(const QString& title) {
     if (!painter_) {
+        // The document is named after its first page.
+        set_document_info(printer_, title);
         painter_ = std::make_unique<QPainter>();
         if (!painter_->begin(&printer_)) {
             painter_.reset();
@@ -82,8 +85,7 @@ std::unique_ptr<PageTarget> OneDocumentPrinter::start_job(const QString&) {
         return nullptr;
     }
     ++jobs_;
-    const QSizeF area = printable_twips(printer_);
-    return std::make_unique<SharedPainterJob>(*painter_, printer_, area.width(), area.height());
+    return std::make_unique<SharedPainterJob>(*painter_, printer_);
 }
 
 void OneDocumentPrinter::end() {
@@ -150,9 +152,15 @@ void PrintForm::show_choices(const PrintChoices& c) {
 
 std::vector<int> PrintForm::ticked() const {
     std::vector<int> r;
+    // A greyed box prints nothing, even when it was ticked before it was greyed.
     for (const auto& b : kPrintBoxes)
-        if (boxes_.at(b.box)->isChecked()) r.push_back(b.box);
+        if (const QCheckBox* cb = boxes_.at(b.box); cb->isChecked() && cb->isEnabled()) r.push_back(b.box);
     return r;
+}
+
+void PrintForm::reject() {
+    // Escape is "Cancel".
+    if (on_cancel) on_cancel();
 }
 
 void PrintForm::closeEvent(QCloseEvent* e) {

@@ -62,13 +62,14 @@ public:
 
     // The boxes as choices gives them.
     void show_choices(const PrintChoices& c);
-    // The ticked boxes, in printing order.
+    // The ticked boxes that are not greyed, in printing order.
     std::vector<int> ticked() const;
 
     std::function<void()> on_print, on_cancel, on_preview;
 
 protected:
     void closeEvent(QCloseEvent* e) override;  // the window's close is "Cancel"
+    void reject() override;                     // so is Escape
 
 private:
     std::map<int, QCheckBox*> boxes_;

@@ -1,5 +1,7 @@
 #include "scores/ui/scores_panel.h"
 
+#include "handicap/engine.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -94,10 +96,10 @@ bool ScoreBox::event(QEvent* e) {
     // Tab and Shift+Tab go through the entry: row by row over the rows in use.
     if (e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
-            panel_.box_tab(this, k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ShiftModifier));
+        // From the last box (the first, backwards) the window moves the focus on.
+        if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) &&
+            panel_.box_tab(this, k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ShiftModifier)))
             return true;
-        }
     }
     return QLineEdit::event(e);
 }
@@ -197,6 +199,10 @@ void ScoresPanel::fill(const ScreenView& v) {
         }
         names_[i]->setText(entry_.name(i));
         set_back(names_[i], shown ? back : QColor(Qt::white));
+        // What the colour says, for a screen reader: covered, upset, push or off.
+        const auto mark = v.hints.find(result_hint(i));
+        names_[i]->setAccessibleDescription(
+            shown && mark != v.hints.end() ? result_mark_text(static_cast<ResultMark>(mark->second)) : QString());
         for (BoxKind k : {BoxKind::Line, BoxKind::Score}) {
             ScoreBox* b = box(k, i);
             b->setAccessibleName((k == BoxKind::Line ? QStringLiteral("Line, ") : QStringLiteral("Score, ")) +
@@ -260,10 +266,11 @@ bool ScoresPanel::box_key(ScoreBox* b, QChar key) {
     return typed && entry_.focus() == EntryFocus::Box && entry_.focused_box() == BoxRef{b->kind(), b->row()};
 }
 
-void ScoresPanel::box_tab(ScoreBox* b, bool back) {
+bool ScoresPanel::box_tab(ScoreBox* b, bool back) {
     tell_entry(b);
-    entry_.tab(back);
+    const bool moved = entry_.tab(back);
     show_entry();
+    return moved;
 }
 
 void ScoresPanel::box_edited(ScoreBox* b) {

@@ -48,7 +48,7 @@ public:
     // From the boxes: the entry handles the event, then the panel shows its state.
     void box_clicked(ScoreBox* b);
     bool box_key(ScoreBox* b, QChar key);  // true: the box types the key itself
-    void box_tab(ScoreBox* b, bool back);
+    bool box_tab(ScoreBox* b, bool back);  // false: the focus leaves the boxes
     void box_edited(ScoreBox* b);
     void box_focused(ScoreBox* b);
 

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <string>
 #include <vector>
 
 namespace o97::testing_support {
@@ -41,6 +42,13 @@ std::vector<std::vector<QString>> grid_rows(const ScreenView& v, const QString& 
 QStringList column(const ScreenView& v, const QString& name, int c);
 // Row r of a grid (empty when the grid has fewer rows).
 QStringList row(const ScreenView& v, const QString& name, int r);
+
+// A view as text for a stored hash: every item (print_view) and every hint.
+QString view_text(const ScreenView& v);
+// The first 16 hex digits of the SHA-256 of text, for holding a screen's every cell
+// against a stored value. O97_GOLDEN_DUMP=FILE appends the text to FILE, to compare two
+// builds cell by cell.
+std::string golden_hash(const QString& text);
 
 // The bytes of a file; empty when it cannot be read.
 QByteArray file_bytes(const QString& path);

@@ -3,6 +3,7 @@
 #include "data/season_csv.h"
 #include "handicap/engine.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -76,6 +77,20 @@ QStringList row(const ScreenView& v, const QString& name, int r) {
 QByteArray file_bytes(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString view_text(const ScreenView& v) {
+    QString text = print_view(v, false);
+    for (const auto& [name, value] : v.hints) text += name + '=' + QString::number(value) + '\n';
+    return text;
+}
+
+std::string golden_hash(const QString& text) {
+    if (const QString dump = qEnvironmentVariable("O97_GOLDEN_DUMP"); !dump.isEmpty()) {
+        QFile f(dump);
+        if (f.open(QIODevice::Append)) f.write(text.toUtf8());
+    }
+    return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex().left(16).toStdString();
 }
 
 }  // namespace o97::testing_support

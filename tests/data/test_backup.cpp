@@ -104,6 +104,24 @@ TEST(Backup, WritesTheSixFilesAndOpensAsASeason) {
             << "screen " << screen;
 }
 
+TEST(Backup, CopiesTheBackgroundPicture) {
+    BackupFixture fx;
+    const QString from = fx.app.filePath("texture.rle"), to = fx.dest.filePath("texture.rle");
+    // Without a picture in the program's directory none is written.
+    QFile::remove(from);
+    EXPECT_EQ(fx.run(fx.dest.path()), BackupResult::Done);
+    EXPECT_FALSE(QFileInfo::exists(to));
+    // With one, the backup's copy is the same bytes, an older copy there replaced.
+    const QByteArray picture = QByteArray("BM") + QByteArray(3000, '\x11');
+    write_bytes(from, picture);
+    write_bytes(to, QByteArray(5000, 'x'));
+    EXPECT_EQ(fx.run(fx.dest.path()), BackupResult::Done);
+    QFile f(to);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), picture);
+    EXPECT_TRUE(fx.hp.messages.shown.empty());
+}
+
 // The replay goes with the season: its file is copied, and a backup's old one goes when
 // the season has none.
 TEST(Backup, CarriesTheReplayFile) {

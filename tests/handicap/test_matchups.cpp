@@ -407,3 +407,22 @@ TEST(Matchups, OpponentNotInTheTeamsTableLeavesTheVisitorRowEmpty) {
     EXPECT_EQ(rows[1][1], "3");
     EXPECT_FALSE(v.color("MatchupGrid(0)"));
 }
+
+// A matchup reached by the keyboard scrolls into the view (3600 twips high, grids 510): one
+// already in sight stays put, one below brings its bottom in, one above its top, within
+// the scroll bar's range.
+TEST(Matchups, ScrollToAGridMovesAsLittleAsItCan) {
+    const struct {
+        int grid, value, expected;
+    } cases[] = {
+        {0, 0, 0},        // in sight at the top
+        {4, 0, 0},        // the first box's last grid: 2520..3030, in sight
+        {5, 0, 90},       // the second box's first grid: 3120..3630, its bottom just below the view
+        {6, 3000, 3000},  // in sight
+        {1, 3000, 660},   // above: its top (with the box's margin) comes in
+        {14, 0, 5460},    // the last grid: as far as the scroll bar goes
+        {10, 5460, 5460}, // in sight at the bottom
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(scroll_to_grid(c.grid, c.value, 510, 3600, kScrollMax), c.expected) << c.grid << " from " << c.value;
+}

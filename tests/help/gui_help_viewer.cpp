@@ -157,6 +157,19 @@ TEST(HelpViewer, ClosedHiddenOrOpenTheWindowShowsTheNewScreensTopic) {
     h.help_menu();
     EXPECT_TRUE(first->isVisible());
 
+    // The red hint under the tabs does as it says: either button returns to the main screen.
+    QLabel* hint = first->findChild<QLabel*>(QStringLiteral("help_hint"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->text(), QStringLiteral("Click either mouse button to return to the main screen"));
+    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton}) {
+        h.w->run_screen_in_window(0);
+        h.help_menu();
+        ASSERT_TRUE(hint->isVisible());
+        click(hint, hint->rect().center(), b);
+        EXPECT_FALSE(first->isVisible()) << b;
+    }
+    h.help_menu();
+
     // "Close" unloads the window; Help loads it again.
     first->findChild<QPushButton*>(QStringLiteral("SSCommand1"))->click();
     run_deferred_deletes();
@@ -174,8 +187,8 @@ TEST(HelpViewer, ATabClickChangesOnlyTheView) {
     h.w->run_screen_in_window(1);
     h.help_menu();
     QTabWidget* tabs = h.form()->tab_strip();
-    // Loading a topic leaves the tab strip as it was.
-    EXPECT_EQ(tabs->currentIndex(), 0);
+    // The tab of the topic shown is lit.
+    EXPECT_EQ(tabs->currentIndex(), 1);
     EXPECT_EQ(h.shown(), Help::topic_text("stand.rtf"));
 
     h.click_tab(8);
@@ -185,11 +198,18 @@ TEST(HelpViewer, ATabClickChangesOnlyTheView) {
     EXPECT_EQ(h.s.cur_screen, 1);
     EXPECT_TRUE(h.w->panel(1)->isVisible());
 
-    // A click on the tab already selected loads it again; Help keeps the strip's tab.
+    // Help (F1) on the window already open lights the new topic's tab, and loads nothing
+    // more; a click on the tab already selected loads it again.
     h.w->run_screen_in_window(0);
     h.help_menu();
     EXPECT_EQ(h.shown(), Help::topic_text("spread.rtf"));
-    EXPECT_EQ(tabs->currentIndex(), 8);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    h.click_tab(8);
+    h.w->run_screen_in_window(3);
+    h.help_menu();
+    EXPECT_EQ(h.shown(), Help::topic_text("ratings.rtf"));
+    EXPECT_EQ(tabs->currentIndex(), 3);
+    h.click_tab(8);
     h.click_tab(8);
     EXPECT_EQ(h.shown(), Help::topic_text("monday.rtf"));
     h.click_tab(10);
@@ -267,6 +287,12 @@ TEST(HelpViewer, PrintingThroughTheDialog) {
     EXPECT_EQ(h.printer.offered, (std::deque<bool>{false, false, true, true}));
     EXPECT_EQ(h.printer.printed,
               (QStringList{Help::topic_text("theory.rtf"), QStringLiteral("theory"), Help::topic_text("theory.rtf")}));
+    // Each job is named after the topic shown, a tab's too.
+    EXPECT_EQ(h.printer.titles, QStringList(3, QStringLiteral("Oddsmith 97 Help - Tips")));
+    h.click_tab(8);
+    h.printer.answers = {TopicPrinter::Choice::All};
+    print->click();
+    EXPECT_EQ(h.printer.titles.back(), QStringLiteral("Oddsmith 97 Help - Monday"));
 }
 
 TEST(HelpViewer, TheWindowAndItsControls) {

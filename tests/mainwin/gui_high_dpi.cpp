@@ -3,7 +3,7 @@
 // and no label, button or grid cell of any screen shows its text cut off.
 
 #include "common/ui/window.h"
-#include "mainwin/ui/image_button.h"
+#include "platform/ui/picture_button.h"
 #include "platform/ui/grid.h"
 #include "mainwin_fixture.h"
 
@@ -73,9 +73,9 @@ TEST_F(ScaledWindow, WindowAndPicturesAreTwiceTheSize) {
     const QPixmap shot = f.w->grab();
     EXPECT_EQ(shot.size(), f.w->size() * 2);
 
-    const auto buttons = f.w->findChildren<ImageButton*>();
-    ASSERT_EQ(buttons.size(), 22);
-    for (const ImageButton* b : buttons) {
+    const auto buttons = f.w->findChildren<PictureButton*>();
+    ASSERT_EQ(buttons.size(), 32);  // the toolbars' 22, the entry screen's seven, the pool manager's three
+    for (const PictureButton* b : buttons) {
         EXPECT_EQ(b->picture().devicePixelRatio(), 2.0) << b->objectName().toStdString();
         EXPECT_EQ(b->picture().size(), b->size() * 2) << b->objectName().toStdString();
     }

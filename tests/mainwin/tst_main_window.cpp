@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QPainter>
@@ -584,8 +585,9 @@ private slots:
         QVERIFY(r.w->panel(0)->hasFocus());
     }
 
-    // The program's own screens and panels on the bundled season: every screen it has,
-    // through the toolbar and the week selector, keeps one screen or none on view.
+    // The program's own screens and panels on the bundled season, its entry screens built
+    // when first wanted, as the program builds them: every screen it has, through the
+    // toolbar and the week selector, keeps one screen or none on view.
     void programScreensOnTheBundledSeason() {
         clear_test_screen_procs();
         QTemporaryDir dir;
@@ -598,9 +600,23 @@ private slots:
         Season s;
         startup_stage1(s, p, dir.path());
         p.gauge->close_gauge();
-        MainWindow w(s, p, MainWindow::program_panels());
+        MainWindow w(s, p, MainWindow::program_panels(), nullptr, MainWindow::program_entry_screens());
         w.set_end_program([] {});
+        std::vector<QString> built;
+        w.when_built(6, [&built](ScreenPanel* pn) { built.push_back(pn->objectName()); });
         QVERIFY(w.load(QImage()));
+        // Neither entry screen is built by the window's load, yet both buttons are available.
+        QVERIFY(!w.findChild<QWidget*>(QStringLiteral("enter_win")));
+        QVERIFY(!w.findChild<QWidget*>(QStringLiteral("manager_win")));
+        QVERIFY(w.findChild<QWidget*>(sel_name(6))->isEnabled());
+        QVERIFY(w.findChild<QWidget*>(sel_name(11))->isEnabled());
+        QTest::mouseClick(w.findChild<QWidget*>(sel_name(6)), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(built, std::vector<QString>{QStringLiteral("enter_win")});
+        QCOMPARE(s.cur_screen, 6);
+        w.when_built(6, [&built](ScreenPanel* pn) { built.push_back(pn->objectName()); });  // at once now
+        QCOMPARE(built.size(), size_t(2));
+        QTest::mouseClick(w.findChild<QWidget*>(sel_name(11)), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(w.findChild<QWidget*>(QStringLiteral("manager_win")));
         int shown = 0;
         for (int week : {0, 5, 9, 16, 17}) {
             w.week_selector()->setCurrentIndex(week);
@@ -679,13 +695,13 @@ private slots:
         QVERIFY(r.load());
         QMenu* file = r.w->findChild<QMenu*>(QStringLiteral("load_files"));
         QVERIFY(file);
-        QCOMPARE(file->title(), QStringLiteral("File"));
+        QCOMPARE(file->title(), QStringLiteral("&File"));  // Alt+F
         QAction* save = r.find<QAction>(QStringLiteral("Save"));
         QAction* print = r.find<QAction>(QStringLiteral("Print"));
         QAction* help = r.find<QAction>(QStringLiteral("Help"));
         QCOMPARE(save->text(), QStringLiteral("Save"));
         QCOMPARE(print->text(), QStringLiteral("Print"));
-        QCOMPARE(help->text(), QStringLiteral("Help"));
+        QCOMPARE(help->text(), QStringLiteral("&Help"));  // Alt+H
         QVERIFY(save->isEnabled());
         QVERIFY(!print->isEnabled());  // no print dialog yet
         QVERIFY(!help->isEnabled());   // no help viewer yet
@@ -790,6 +806,30 @@ private slots:
         QCOMPARE(r.messages.shown.size(), size_t(1));
         QCOMPARE(r.messages.shown[0].text, QStringLiteral("Close Oddsmith 97?"));
         QVERIFY(r.w->isVisible());
+    }
+
+    void fileMenuEndsWithQuitWhichRunsTheClosingPrompts() {
+        Rig r;
+        QVERIFY(r.load());
+        QMenu* file = r.w->findChild<QMenu*>(QStringLiteral("load_files"));
+        QVERIFY(file);
+        QList<QAction*> items;
+        for (QAction* a : file->actions())
+            if (!a->isSeparator()) items << a;
+        QCOMPARE(items.size(), 3);
+        QCOMPARE(items.back()->text(), QStringLiteral("Quit"));
+        QCOMPARE(items.back()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+        // Cancel keeps the window; OK, then No to saving, closes it unsaved.
+        r.messages.answers = {Answer::Cancel};
+        items.back()->trigger();
+        QCOMPARE(r.messages.shown.size(), size_t(1));
+        QCOMPARE(r.messages.shown[0].title, QStringLiteral("Quit?"));
+        QVERIFY(r.w->isVisible());
+        r.messages.answers = {Answer::OK, Answer::No};
+        items.back()->trigger();
+        QCOMPARE(r.messages.shown.size(), size_t(3));
+        QCOMPARE(r.messages.shown[2].text, QStringLiteral("Save changes?"));
+        QVERIFY(!r.w->isVisible());
     }
 };
 

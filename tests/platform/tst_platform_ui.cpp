@@ -1,7 +1,9 @@
 // The widget forms of the seams: the gauge window, message boxes, the pointer, the screen
-// depth, the font substitutions and the background picture.
+// depth, the font substitutions and the background picture; and the grid's colours from
+// one view to the next.
 
 #include "platform/ui/gauge_window.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/qt_platform.h"
 #include "season/bundled.h"
@@ -300,6 +302,38 @@ private slots:
         const QImage img = load_background_picture(dir.path());
         QVERIFY(!img.isNull());
         QVERIFY(img.width() > 0 && img.height() > 0);
+    }
+
+    // A cell that a view coloured (by show_view or by fill) is back in its plain style
+    // (heading grey in the fixed row and column, the grid's background elsewhere, black
+    // text) when the next view is shown alone; the other cells keep theirs.
+    void gridShowsEachViewInItsOwnColours() {
+        FlexGrid g(QStringLiteral("g"), nullptr);
+        g.set_dims(3, 3);
+        g.set_fixed(1, 1);
+        ViewGrid coloured;
+        coloured.rows = {{"#", "a", "b"}, {"1", "x", "y"}, {"2", "z", "w"}};
+        coloured.cell_back[{1, 1}] = Rgb{255, 0, 0};
+        coloured.cell_back[{0, 2}] = Rgb{0, 255, 0};
+        coloured.cell_fore[{2, 2}] = Rgb{0, 0, 255};
+        ViewGrid plain;
+        plain.rows = {{"#", "a", "b"}, {"1", "x", "y"}};
+        const QColor grey(192, 192, 192);
+        for (bool by_fill : {false, true}) {
+            if (by_fill) g.fill(coloured);
+            else g.show_view(coloured);
+            QCOMPARE(g.item(1, 1)->background().color(), QColor(255, 0, 0));
+            QCOMPARE(g.item(0, 2)->background().color(), QColor(0, 255, 0));
+            QCOMPARE(g.item(2, 2)->foreground().color(), QColor(0, 0, 255));
+            QCOMPARE(g.item(2, 1)->background().color(), QColor(Qt::white));
+            g.show_view(plain);
+            QCOMPARE(g.item(1, 1)->background().color(), QColor(Qt::white));
+            QCOMPARE(g.item(0, 2)->background().color(), grey);
+            QCOMPARE(g.item(2, 2)->foreground().color(), QColor(Qt::black));
+            QCOMPARE(g.item(2, 2)->background().color(), QColor(Qt::white));
+            QCOMPARE(g.item(2, 0)->background().color(), grey);
+            QCOMPARE(g.text(2, 2), QString());
+        }
     }
 };
 

@@ -22,7 +22,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QDir>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -239,7 +241,7 @@ TEST(ManagerPanel, ListsFeeAndPopUpPanels) {
     win.hp.volumes.list = {{"Root (/)", "/"}};
     win.click(win.find<QWidget>("SSCommand2"));
     EXPECT_TRUE(win.find<QWidget>("backup_pnl")->isVisible());
-    EXPECT_EQ(win.find<QLabel>("backup_info")->text(), win.app.path());
+    EXPECT_EQ(win.find<QLineEdit>("backup_info")->text(), win.app.path());
     EXPECT_EQ(win.find<QComboBox>("Drive1")->currentText(), "Root (/)");
     win.click(win.find<QWidget>("backup_btn(1)"));
     EXPECT_FALSE(win.find<QWidget>("backup_pnl")->isVisible());
@@ -304,3 +306,61 @@ TEST(ManagerPanel, ANameBeingTypedSurvivesOtherChanges) {
     win.type(fee, "4");
     EXPECT_EQ(names->currentText(), "Newname");
 }
+
+namespace {
+
+// The backup panel's tree over a long list of folders: a click at the top, in the middle
+// and at the bottom of the list highlights the folder clicked, which is the one chosen,
+// and the list does not move under the pointer.
+TEST(ManagerPanel, BackupTreeHighlightsTheFolderClicked) {
+    Window win;
+    QTemporaryDir drive;
+    for (int i = 0; i < 80; ++i) ASSERT_TRUE(QDir(drive.path()).mkdir(QStringLiteral("folder %1").arg(i, 2, 10, QChar('0'))));
+    win.hp.volumes.list = {{"Drive", drive.path()}};
+    win.click(win.find<QWidget>("manager_sel"));
+    win.click(win.find<QWidget>("SSCommand2"));
+    auto* tree = win.find<QTreeView>("Dir1");
+    auto* info = win.find<QLineEdit>("backup_info");
+    auto* drives = win.find<QComboBox>("Drive1");
+    drives->setCurrentIndex(0);
+    emit drives->activated(0);
+    const auto* model = tree->model();
+    for (int i = 0; i < 500 && model->rowCount(tree->rootIndex()) < 80; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(2);
+    }
+    ASSERT_EQ(model->rowCount(tree->rootIndex()), 80);
+    QApplication::processEvents();
+
+    QWidget* vp = tree->viewport();
+    auto click_at = [&](int y) {
+        const QPoint at(30, y);
+        const QModelIndex under = tree->indexAt(at);
+        EXPECT_TRUE(under.isValid()) << y;
+        QMouseEvent press(QEvent::MouseButtonPress, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(vp, &press);
+        QApplication::sendEvent(vp, &release);
+        QApplication::processEvents();
+        const QString name = under.data().toString();
+        EXPECT_EQ(tree->currentIndex(), under) << name.toStdString();
+        const QModelIndexList selected = tree->selectionModel()->selectedRows();
+        ASSERT_EQ(selected.size(), 1) << name.toStdString();
+        EXPECT_EQ(selected[0], under) << name.toStdString();
+        EXPECT_EQ(tree->indexAt(at), under) << "the list moved under " << name.toStdString();
+        EXPECT_EQ(info->text(), QDir(drive.path()).filePath(name));
+    };
+    const int h = vp->height();
+    click_at(3);          // the top
+    click_at(h / 2);      // the middle
+    click_at(h - 4);      // the bottom
+    tree->scrollToBottom();
+    QApplication::processEvents();
+    click_at(tree->visualRect(model->index(79, 0, tree->rootIndex())).center().y());  // the last folder
+    EXPECT_EQ(info->text(), QDir(drive.path()).filePath("folder 79"));
+    click_at(3);
+}
+
+}  // namespace

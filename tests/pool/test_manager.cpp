@@ -10,6 +10,7 @@
 #include "pool/players.h"
 #include "support_pool.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -130,8 +131,19 @@ TEST(Manager, PasswordBoxTakesEightCharactersAndMasksOnClick) {
 TEST(Manager, ChangingThePassword) {
     Man x;
     x.m.show_man();
-    // Cancelled: nothing changes.
+    // A new password is asked for a second time before the question.
     x.m.change_password();
+    x.m.password_typed("secret");
+    x.m.password_enter();
+    const PasswordPanel& pw = x.m.screen().password;
+    EXPECT_TRUE(pw.shown);
+    EXPECT_TRUE(x.hp.messages.shown.empty());
+    EXPECT_EQ(pw.caption, QString(63, ' ') + "Password Again");
+    EXPECT_EQ(pw.text, " ");
+    EXPECT_TRUE(pw.masked);
+    EXPECT_EQ(x.m.screen().focus, ManFocus::PasswordBox);
+    EXPECT_EQ(x.s.password, TaggedValue::text("none"));
+    // Cancelled: nothing changes.
     x.m.password_typed("secret");
     x.hp.messages.answers = {Answer::Cancel};
     x.m.password_enter();
@@ -143,8 +155,30 @@ TEST(Manager, ChangingThePassword) {
     EXPECT_FALSE(x.m.screen().password.shown);
     EXPECT_EQ(x.s.password, TaggedValue::text("none"));
 
+    // Typed differently the second time: a message, nothing changes; the next change
+    // starts again from the first typing.
+    x.hp.messages.shown.clear();
+    x.m.change_password();
+    x.m.password_typed("secret");
+    x.m.password_enter();
+    x.m.password_typed("secrte");
+    x.m.password_enter();
+    ASSERT_EQ(x.hp.messages.shown.size(), 1u);
+    EXPECT_EQ(x.hp.messages.shown[0].text,
+              "The two passwords you typed are not the same.  Your password is not changed.");
+    EXPECT_EQ(x.hp.messages.shown[0].buttons, Buttons::OK);
+    EXPECT_EQ(x.hp.messages.shown[0].icon, Icon::Exclamation);
+    EXPECT_EQ(x.hp.messages.shown[0].title, "Change Password?");
+    EXPECT_FALSE(pw.shown);
+    EXPECT_EQ(pw.caption, QString(63, ' ') + "Enter Your Password");
+    EXPECT_EQ(x.s.password, TaggedValue::text("none"));
+    EXPECT_FALSE(x.s.poolman_lockscores);
+
     // Confirmed: stored hashed, the locks applied for the new state.
     x.m.change_password();
+    x.m.password_typed("secret");
+    x.m.password_enter();
+    EXPECT_FALSE(pw.caption.endsWith("Enter Your Password"));
     x.m.password_typed("secret");
     x.m.password_enter();
     EXPECT_TRUE(is_hashed_password(x.s.password.to_text()));
@@ -485,6 +519,63 @@ TEST(Manager, BackupPanelDrivesAndDirectories) {
     EXPECT_FALSE(b.shown);
     EXPECT_TRUE(QFileInfo::exists(usb.path() + "/user.dat"));
     EXPECT_EQ(x.m.backup_dir(), usb.path());
+}
+
+TEST(Manager, BackupPathTypedAndNewFolders) {
+    Man x;
+    QTemporaryDir app, usb;
+    x.s.app_path = app.path();
+    x.hp.volumes.list = {{"usb", usb.path()}, {"Root (/)", "/"}};
+    ASSERT_TRUE(QDir(usb.path()).mkdir("weeks"));
+    x.m.show_man();
+    x.m.backup_open();
+    const BackupPanel& b = x.m.screen().backup;
+
+    // A typed directory, absolute or from the one chosen, is chosen with its drive.
+    x.m.backup_path_typed(usb.path() + "/weeks/");
+    x.m.backup_path_enter();
+    EXPECT_EQ(b.dir, usb.path() + "/weeks");
+    EXPECT_EQ(b.info, b.dir);
+    EXPECT_EQ(b.drive, 0);
+    x.m.backup_path_typed("..");
+    x.m.backup_path_enter();
+    EXPECT_EQ(b.dir, usb.path());
+    EXPECT_TRUE(x.hp.messages.shown.empty());
+    // A path that is no directory: refused, the box shows the chosen one again.
+    for (const QString& wrong : {usb.path() + "/none", QString(), app.path() + "/user.dat"}) {
+        x.hp.messages.shown.clear();
+        x.m.backup_path_typed(wrong);
+        x.m.backup_path_enter();
+        ASSERT_EQ(x.hp.messages.shown.size(), 1u) << wrong.toStdString();
+        EXPECT_EQ(x.hp.messages.shown[0].text, "That path doesn't exist.");
+        EXPECT_EQ(x.hp.messages.shown[0].icon, Icon::Exclamation);
+        EXPECT_EQ(b.dir, usb.path());
+        EXPECT_EQ(b.info, usb.path());
+    }
+
+    // "New Folder" in the chosen directory, numbered once the name is taken.
+    x.hp.messages.shown.clear();
+    x.m.backup_new_folder();
+    EXPECT_EQ(b.dir, usb.path() + "/New Folder");
+    EXPECT_TRUE(QFileInfo(b.dir).isDir());
+    x.m.backup_path_typed(usb.path());
+    x.m.backup_new_folder();
+    EXPECT_EQ(b.dir, usb.path() + "/New Folder 2");
+    // A typed new name is made and chosen; a missing parent is not made along with it.
+    x.m.backup_path_typed("pool-1997");
+    x.m.backup_new_folder();
+    EXPECT_EQ(b.dir, usb.path() + "/New Folder 2/pool-1997");
+    EXPECT_TRUE(QFileInfo(b.dir).isDir());
+    EXPECT_TRUE(x.hp.messages.shown.empty());
+    x.m.backup_path_typed(usb.path() + "/no/such");
+    x.m.backup_new_folder();
+    ASSERT_EQ(x.hp.messages.shown.size(), 1u);
+    EXPECT_EQ(x.hp.messages.shown[0].text, "The folder " + usb.path() + "/no/such could not be made.");
+    EXPECT_FALSE(QFileInfo::exists(usb.path() + "/no"));
+    EXPECT_EQ(b.dir, usb.path() + "/New Folder 2/pool-1997");
+    // The backup goes to the folder made.
+    x.m.backup_ok();
+    EXPECT_TRUE(QFileInfo::exists(usb.path() + "/New Folder 2/pool-1997/user.dat"));
 }
 
 // The Replay control: only with a password; each choice asks first, then writes (or

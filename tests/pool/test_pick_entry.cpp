@@ -497,7 +497,8 @@ TEST_F(Entry, ScoreBoxesWarnAndMoveTheFocus) {
     for (const Case& c : {Case{"76", "This score is highly unlikely.  Re-enter it please."}, Case{"75", ""},
                           Case{"x", "Sorry, numbers only!"}, Case{"", ""},
                           // The blank clear_picks leaves is not empty; blanks around a number are fine.
-                          Case{" ", "Sorry, numbers only!"}, Case{"24 ", ""}, Case{"nan", "Sorry, numbers only!"}}) {
+                          Case{" ", "Sorry, numbers only!"}, Case{"24 ", ""}, Case{"nan", "Sorry, numbers only!"},
+                          Case{"-5", "Sorry, numbers only!"}}) {
         msgs().shown.clear();
         e->score_changed(0, c.text);
         e->score_enter(0);
@@ -540,6 +541,19 @@ TEST_F(Entry, TiebreakerChecks) {
         EXPECT_EQ(ui().selected, 3);
         EXPECT_FALSE(has_entry(s, p, 9));
         EXPECT_TRUE(s.entering_picks);
+    }
+    // A negative score is no score: refused in either box, whatever the total would be.
+    for (const auto& [home, visitor, focus] : {std::tuple{"-5", "10", EntryFocus::HomeScore},
+                                               std::tuple{"10", "-5", EntryFocus::VisitorScore},
+                                               std::tuple{"-5", "-3", EntryFocus::HomeScore}}) {
+        msgs().shown.clear();
+        scores(home, visitor);
+        e->enter_picks(EntryAction::Submit);
+        ASSERT_EQ(texts(), QStringList{"Sorry, numbers only!"}) << home << " " << visitor;
+        EXPECT_EQ(msgs().shown[0].icon, Icon::Question);
+        EXPECT_EQ(msgs().shown[0].title, kDefaultTitle);
+        EXPECT_EQ(ui().focus, focus);
+        EXPECT_FALSE(has_entry(s, p, 9));
     }
     // 0 and 10 with SubmitBtn(0): accepted; no password, so no question and no file.
     msgs().shown.clear();

@@ -10,12 +10,12 @@
 #include "pool/players.h"
 #include "pool/results.h"
 #include "pool/season_screen.h"
+#include "pool/week_screen.h"
 #include "tools/makepool/pool_gen.h"
 
-#include <QCryptographicHash>
-#include <QFile>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -161,23 +161,15 @@ TEST(Season1997, GeneratedWeeksAreScoredAsTheScreenScoresThem) {
 // of the text written by week_fingerprint, taken from the screens as they stood before
 // their computation was reworked for speed; any change of a cell, a row's place or a
 // rounding changes them.
-QString week_fingerprint(Season& s, Platform& p, int k) {
+std::string week_fingerprint(Season& s, Platform& p, int k) {
     QString text;
     for (int screen : {kMondayScreen, kSeasonScreen}) {
-        const ScreenView v = run_screen(s, p, screen);
-        text += print_view(v, false);
-        for (const auto& [name, value] : v.hints) text += name + '=' + QString::number(value) + '\n';
+        text += testing_support::view_text(run_screen(s, p, screen));
         text += QStringLiteral("paid %1 entries %2\n").arg(s.paid_count).arg(s.entry_count);
     }
     for (int pl = 0; pl < kPlayerSlots; ++pl)
         for (int f : {field::week_wins, field::week_games}) text += pick_text(s, pl, f, k);
-    // O97_GOLDEN_DUMP=FILE appends the texts, to compare two builds cell by cell.
-    if (const QString dump = qEnvironmentVariable("O97_GOLDEN_DUMP"); !dump.isEmpty()) {
-        QFile f(dump);
-        if (f.open(QIODevice::Append)) f.write(text.toUtf8());
-    }
-    return QString::fromLatin1(
-        QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
+    return testing_support::golden_hash(text);
 }
 
 Season full_pool(double paid_rate, double entry_rate, unsigned seed) {
@@ -218,16 +210,48 @@ void add_leaders(Season& s, int w) {
     }
 }
 
+// The two held pools; odd_cells adds the oddly stored entries and the week's leaders.
+Season held_pool(double paid_rate, double entry_rate, unsigned seed, bool odd_cells) {
+    Season s = full_pool(paid_rate, entry_rate, seed);
+    if (odd_cells) {
+        for (int w = 0; w < 17; ++w) {
+            set_pick_text(s, (w * 7) % 128, field::entry_paid, w, QStringLiteral("2"));
+            set_pick_text(s, (w * 11 + 3) % 128, field::tiebreak_total, w, QStringLiteral("4.5"));
+            set_pick_text(s, (w * 13 + 5) % 128, field::week_wins, w, QStringLiteral("x"));
+            set_pick_text(s, (w * 17 + 9) % 128, field::week_games, w, QStringLiteral("-1"));
+            set_pick_text(s, (w * 19 + 2) % 128, field::monday_pick, w, QString());
+            add_leaders(s, w);
+        }
+    }
+    return s;
+}
+
+struct HeldPool {
+    double paid_rate, entry_rate;
+    unsigned seed;
+    bool odd_cells;
+    std::vector<const char*> hashes;  // weeks 1..18
+};
+
+// Each held pool, prepared, gives its stored hashes week by week.
+void expect_weekly_hashes(const std::vector<HeldPool>& pools, const std::function<void(Season&)>& prepare,
+                          const std::function<std::string(Season&, int)>& fingerprint) {
+    for (const HeldPool& pool : pools) {
+        Season s = held_pool(pool.paid_rate, pool.entry_rate, pool.seed, pool.odd_cells);
+        if (pool.odd_cells) prepare(s);
+        std::vector<std::string> got;
+        for (int k = 0; k < 18; ++k) {
+            poolfix::choose_week(s, k);
+            got.push_back(fingerprint(s, k));
+        }
+        EXPECT_EQ(got, std::vector<std::string>(pool.hashes.begin(), pool.hashes.end())) << "seed " << pool.seed;
+    }
+}
+
 TEST(Season1997, BothScreensKeepEveryCellOverFullPools) {
     HeadlessPlatform hp;
     Platform p = hp.platform();
-    struct Pool {
-        double paid_rate, entry_rate;
-        unsigned seed;
-        bool odd_cells;
-        std::vector<const char*> hashes;  // weeks 1..18
-    };
-    const std::vector<Pool> pools = {
+    const std::vector<HeldPool> pools = {
         {0.9, 1.0, 1997, false,
          {"fe91b89e08289fe3", "15aeac382b9d69e6", "b61dab207cd133bb", "c1f71ca9db20e06b", "615fee4fe3ac97e4",
           "bff13f4cb5472047", "85b50edb77c6b583", "68f219f7d56f7ee9", "4531aa77a1ce5484", "81d43b025c603d80",
@@ -239,25 +263,38 @@ TEST(Season1997, BothScreensKeepEveryCellOverFullPools) {
           "5133a5d9cd77bf76", "96d33531e9ed2202", "35e68cc933e6e488", "3995c67ba68d82bf", "cc3148fc9a93f625",
           "9d68034081aa297f", "1e4448f9cb2cdc4d", "5914101d7715e5bc"}},
     };
-    for (const Pool& pool : pools) {
-        Season s = full_pool(pool.paid_rate, pool.entry_rate, pool.seed);
-        if (pool.odd_cells) {
-            for (int w = 0; w < 17; ++w) {
-                set_pick_text(s, (w * 7) % 128, field::entry_paid, w, QStringLiteral("2"));
-                set_pick_text(s, (w * 11 + 3) % 128, field::tiebreak_total, w, QStringLiteral("4.5"));
-                set_pick_text(s, (w * 13 + 5) % 128, field::week_wins, w, QStringLiteral("x"));
-                set_pick_text(s, (w * 17 + 9) % 128, field::week_games, w, QStringLiteral("-1"));
-                set_pick_text(s, (w * 19 + 2) % 128, field::monday_pick, w, QString());
-                add_leaders(s, w);
-            }
-        }
-        std::vector<std::string> got;
-        for (int k = 0; k < 18; ++k) {
-            poolfix::choose_week(s, k);
-            got.push_back(week_fingerprint(s, p, k).toStdString());
-        }
-        EXPECT_EQ(got, std::vector<std::string>(pool.hashes.begin(), pool.hashes.end())) << "seed " << pool.seed;
-    }
+    expect_weekly_hashes(pools, [](Season&) {}, [&](Season& s, int k) { return week_fingerprint(s, p, k); });
+}
+
+// Player Summaries, every cell, label and hint, week by week over the same two pools; in
+// the second, some names differ from another's only in letter case or lead with a blank
+// or a digit, so that the columns' order by name is held too. The hashes were taken from
+// the screen as it stood before its computation was reworked for speed.
+TEST(Season1997, PlayerSummariesKeepEveryCellOverFullPools) {
+    HeadlessPlatform hp;
+    Platform p = hp.platform();
+    const std::vector<HeldPool> pools = {
+        {0.9, 1.0, 1997, false,
+         {"44518be77e5ab245", "7de80d7d6f54f20a", "5b8457af0689bf7b", "0d874d4d0c4d0f2c", "f780107fab0cf641",
+          "25f740b5f382296d", "950e10ad0bd34330", "0736234c7f275713", "06f60906b76cef27", "6a30d9c8886f003b",
+          "2188ce8e70f42da5", "c2fb29141b693c67", "c15693d1b880bc2b", "8da28693e5952782", "06dba12d7ec3fafb",
+          "8a598f5b431996bd", "a2ad0fe7b559b47e", "ebc50504d91f9efa"}},
+        {0.6, 0.8, 7, true,
+         {"3776fede20671b87", "6223028ca3ba47ed", "566a10b76dc22d79", "aa97319e9d7dc900", "6d0c636f3be96836",
+          "3d028357683cff91", "1d6be31a88230191", "0238abd4929dad15", "b728d0826f15f4b7", "53028b03dedb880f",
+          "2568d9e0c83861e7", "c8f22475142036b3", "3c21f0aa4a9f19e7", "dd55d958861638fe", "68dba023b88e387c",
+          "ed5464fe158615cd", "653a29d31b6f233d", "ebc50504d91f9efa"}},
+    };
+    const auto names = [](Season& s) {
+        s.users[10] = s.users[90].toLower();
+        s.users[11] = s.users[90].toUpper();
+        s.users[12] = QStringLiteral(" ") + s.users[3];
+        s.users[13] = QStringLiteral("7 ") + s.users[4];
+        s.users[14] = s.users[90];
+    };
+    expect_weekly_hashes(pools, names, [&](Season& s, int) {
+        return testing_support::golden_hash(testing_support::view_text(run_screen(s, p, kWeekScreen)));
+    });
 }
 
 }  // namespace

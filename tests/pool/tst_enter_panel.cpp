@@ -175,7 +175,13 @@ void EnterPanelTest::everyControlHasAnAccessibleName() {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
         return a ? a->text(QAccessible::Name) : QString();
     };
-    for (int r = 0; r < 13; ++r) QCOMPARE(name_of(win.pick(r)), win.pick(r)->text());
+    // A pick box says its team and its game: "Green Bay, Dallas at Green Bay".
+    for (int r = 0; r < 13; ++r) {
+        const QString home = win.pick(r)->text(), visitor = win.pick(r + 15)->text();
+        QCOMPARE(name_of(win.pick(r)), home + ", " + visitor + " at " + home);
+        QCOMPARE(name_of(win.pick(r + 15)), visitor + ", " + visitor + " at " + home);
+    }
+    QCOMPARE(name_of(win.panel()), QString("Enter Pool Picks for Ann - ") + win.s.week_text);
     QVERIFY(name_of(win.find<QLineEdit>("scr(0)")).startsWith("Tiebreaker score, "));
     QVERIFY(name_of(win.find<QLineEdit>("scr(0)")).endsWith(win.find<QLabel>("monday(0)")->text()));
     for (const char* b : {"RandomBtn(0)", "RandomBtn(1)", "RandomBtn(2)", "RandomBtn(3)", "SubmitBtn(0)",

@@ -222,7 +222,9 @@ TEST(PicksPage, ThirtyOnePlayersPutTheLastOnPageTwo) {
     EXPECT_EQ(text_of(job, "Pool Players' Picks - Week 5 - page 2").page, 1);
     // The rule before the players, then one under each.
     ASSERT_EQ(job.lines.size(), 32u);
-    EXPECT_DOUBLE_EQ(job.lines[1].x2, left + 76 * u + 200);
+    // The table is laid out wider than Letter: its rules end at the page's edge.
+    ASSERT_GT(left + 76 * u + 200, 12240);
+    EXPECT_DOUBLE_EQ(job.lines[1].x2, 12240);
     EXPECT_EQ(job.lines[1].style, LineStyle::Dotted);
 }
 

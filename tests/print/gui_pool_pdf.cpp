@@ -3,6 +3,7 @@
 // per page; pdftotext reads every player's name back from each page.
 
 #include "common/support.h"
+#include "support_pdf.h"
 
 #include "mainwin/session.h"
 #include "print/print_run.h"
@@ -16,15 +17,9 @@
 #include <gtest/gtest.h>
 
 using namespace o97;
+using o97::testing_support::pdf_text;
 
 namespace {
-
-QString pdf_text(const QString& file) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // The name as a whole: "Ann" must not be read from "Ann B".
 bool has_name(const QString& text, const QString& name) {

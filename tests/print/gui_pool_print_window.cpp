@@ -3,12 +3,14 @@
 // player's copy through the print dialog.
 
 #include "common/ui/window.h"
+#include "support_pdf.h"
 
 #include "pool/monday.h"
 #include "pool/players.h"
 #include "pool/ui/monday_panel.h"
 #include "pool/pick_entry.h"
 #include "pool/ui/enter_panel.h"
+#include "pool/week_screen.h"
 #include "print/pool_pages.h"
 #include "print/pool_sheets.h"
 #include "print/ui/print_form.h"
@@ -16,6 +18,9 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace o97;
@@ -114,6 +119,124 @@ TEST(PoolPrintWindow, EntryScreensPrintActionPrintsThePlayersCopy) {
     EXPECT_EQ(job.find(QStringLiteral("Print Your Pool Name")), nullptr);
     EXPECT_FALSE(f.s.blank_sheet);
     set_pick_sheet_source({});
+}
+
+}  // namespace
+
+namespace {
+
+// The player's copy and the blank sheet through the window's print dialog into PDF files,
+// as a player prints them: after a submit (which saves and clears the screen before the
+// dialog's Print is clicked), after a locked entry's print question, and from the name
+// panel with nobody chosen.
+struct EntryPrintFixture : ::testing::Test {
+    WindowFixture f;
+    QTemporaryDir dir;
+    std::unique_ptr<PdfFilesPrinter> printer;
+    std::unique_ptr<PrintAll> print_all;
+    EnterPanel* enter = nullptr;
+
+    void SetUp() override {
+        poolgen::Options o;
+        o.players = 3;
+        o.weeks = {};
+        QString error;
+        ASSERT_TRUE(poolgen::make_pool(f.s, o, &error));
+        f.s.app_path = dir.path();  // the quick save writes here
+        f.s.password = TaggedValue::text(QStringLiteral("secret"));
+        f.open();
+        printer = std::make_unique<PdfFilesPrinter>(dir.filePath(QStringLiteral("copy")));
+        print_all = std::make_unique<PrintAll>(f.s, f.p, *printer,
+                                               [this](int n) { return f.w->run_screen_in_window(n); }, f.w.get());
+        enter = dynamic_cast<EnterPanel*>(f.w->panel(kEnterScreen));
+        ASSERT_NE(enter, nullptr);
+        f.w->set_print_opener([this] { print_all->open(); });
+        connect_entry_sheet(enter->entry(), f.s);
+        f.w->week_selected(9);
+        f.w->run_screen_in_window(kEnterScreen);
+    }
+    void TearDown() override { set_pick_sheet_source({}); }
+
+    // Clicks the dialog's Print and returns the -layout text of the one file it wrote.
+    QString print_dialog_copy() {
+        EXPECT_NE(print_all->form(), nullptr);
+        if (!print_all->form()) return QString();
+        EXPECT_TRUE(print_all->form()->box(1)->isChecked());
+        const size_t before = printer->files.size();
+        print_all->form()->print_button()->click();
+        EXPECT_EQ(printer->files.size(), before + 1);
+        if (printer->files.size() != before + 1) return QString();
+        return pdf_text(printer->files.back(), {QStringLiteral("-layout")});
+    }
+};
+
+// Every row's X on the side the sheet ticked, and the tiebreaker line with both scores.
+void expect_copy(const QString& text, const PickSheet& sheet) {
+    const QStringList lines = text.split('\n');
+    int marks = 0;
+    for (const QString& l : lines)
+        for (const QString& word : l.split(' ', Qt::SkipEmptyParts)) marks += word == QStringLiteral("X");
+    EXPECT_EQ(marks, static_cast<int>(sheet.rows.size()));
+    for (const SheetRow& row : sheet.rows) {
+        ASSERT_NE(row.tick, SheetRow::Tick::None);
+        const auto line = std::find_if(lines.begin(), lines.end(), [&](const QString& l) {
+            return l.contains(row.home + QLatin1Char(' ')) && l.contains(row.visitor);
+        });
+        ASSERT_NE(line, lines.end()) << row.home.toStdString();
+        const int x = line->indexOf(QStringLiteral(" X"));
+        ASSERT_GE(x, 0) << line->toStdString();
+        EXPECT_EQ(x < line->indexOf(row.visitor), row.tick == SheetRow::Tick::Home) << line->toStdString();
+    }
+    const auto tie = std::find_if(lines.begin(), lines.end(), [&](const QString& l) {
+        return l.contains(sheet.monday_home) && l.contains(sheet.monday_visitor) && !l.contains(QStringLiteral(" X"));
+    });
+    ASSERT_NE(tie, lines.end());
+    EXPECT_TRUE(tie->contains(QRegularExpression(QStringLiteral("\\b%1\\b.*\\b%2\\b").arg(sheet.home_score, sheet.visitor_score))))
+        << tie->toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Print Your Pool Name")));
+}
+
+TEST_F(EntryPrintFixture, CopyAfterSubmitAndAfterTheLockedEntrysQuestionShowsTheEntry) {
+    PickEntry& e = enter->entry();
+    const QString name = f.s.users[1];
+    f.hp.messages.answers = {Answer::Yes};  // the week question
+    e.choose_name(name);
+    ASSERT_TRUE(f.s.entering_picks);
+    e.quick_pick(QuickPick::Random);
+    e.score_changed(0, QStringLiteral("24"));
+    e.score_changed(1, QStringLiteral("17"));
+    const PickSheet entered = pick_sheet_of(e.screen(), f.s);
+    // Lock it, print a copy: the dialog opens, the submit saves and goes on to Player
+    // Summaries before Print is clicked.
+    f.hp.messages.answers = {Answer::Yes, Answer::OK};
+    e.enter_picks(EntryAction::Submit);
+    ASSERT_EQ(f.s.cur_screen, kWeekScreen);
+    ASSERT_FALSE(e.screen().visible);
+    QString text = print_dialog_copy();
+    EXPECT_TRUE(text.contains(QStringLiteral("Pick Sheet for %1 - Week 10").arg(name))) << text.toStdString();
+    expect_copy(text, entered);
+    EXPECT_EQ(f.s.cur_screen, kWeekScreen) << "the copy printed without the entry screen";
+
+    // The locked entry: its message, then "Print a copy of your picks?" OK, the week question.
+    f.w->run_screen_in_window(kEnterScreen);
+    f.hp.messages.answers = {Answer::OK, Answer::OK, Answer::Yes};
+    e.choose_name(name);
+    ASSERT_EQ(f.s.cur_screen, -1);
+    text = print_dialog_copy();
+    EXPECT_TRUE(text.contains(QStringLiteral("Pick Sheet for %1 - Week 10").arg(name))) << text.toStdString();
+    expect_copy(text, entered);
+    EXPECT_EQ(f.s.cur_screen, -1);
+}
+
+TEST_F(EntryPrintFixture, PlayersPicksFromTheNamePanelIsTheBlankSheetNamingNobody) {
+    ASSERT_TRUE(enter->entry().screen().name_panel_visible);
+    f.s.cur_player = 0;
+    print_all->open();
+    const QString text = print_dialog_copy();
+    EXPECT_TRUE(text.contains(QStringLiteral("NFL Pick Sheet - Week 10"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Pick Sheet for")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Print Your Pool Name")));
+    for (int p = 0; p < 3; ++p) EXPECT_FALSE(text.contains(f.s.users[p])) << f.s.users[p].toStdString();
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include "common/ui/window.h"
 #include "print/ui/print_form.h"
+#include "support_pdf.h"
+
+#include "mainwin/session.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -11,6 +14,7 @@
 #include <QComboBox>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -167,6 +171,9 @@ TEST_F(PrintFormTest, PreviewDrawsTheTickedPagesAsOneDocument) {
     EXPECT_EQ(print_all->last_outcome().printed, (std::vector<int>{6, 9}));
     EXPECT_TRUE(form()->isVisible());  // the dialog waits for Print or Cancel
     EXPECT_GT(QFileInfo(file).size(), 1000);
+    // The document is named after its first page, and by the program.
+    EXPECT_EQ(pdf_info(file, QStringLiteral("Title")), QStringLiteral("NFL Standings"));
+    EXPECT_EQ(pdf_info(file, QStringLiteral("Creator")), QStringLiteral("Oddsmith 97 3.0"));
 }
 
 TEST(SystemPrinterTest, ASecondPrintingToFileOffersTheChosenFileAgain) {
@@ -191,7 +198,49 @@ TEST(SystemPrinterTest, ASecondPrintingToFileOffersTheChosenFileAgain) {
         EXPECT_TRUE(target->finish());
     }
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("week-2.pdf"))));
+    for (const char* name : {"week.pdf", "week-2.pdf"}) {
+        EXPECT_EQ(pdf_info(dir.filePath(QString::fromLatin1(name)), QStringLiteral("Title")), QStringLiteral("NFL Scores"));
+        EXPECT_EQ(pdf_info(dir.filePath(QString::fromLatin1(name)), QStringLiteral("Creator")),
+                  QStringLiteral("Oddsmith 97 3.0"));
+    }
     answer(false);
     EXPECT_FALSE(sp.choose_printer());
     EXPECT_EQ(offered.toStdString(), chosen.toStdString());
+}
+
+// The system printer keeps the paper the system gives; on A4 the pages laid out for Letter
+// are scaled down to fit: the widest page's text ends inside the 595-pt sheet.
+TEST(SystemPrinterTest, PagesFitA4) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("a4.pdf"));
+    SystemPrinter sp;
+    sp.printer().setOutputFormat(QPrinter::PdfFormat);
+    sp.printer().setOutputFileName(file);
+    sp.printer().setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    const PageFit fit = printer_page_fit(sp.printer());
+    EXPECT_NEAR(fit.scale, 11906.0 / 12240.0, 0.002);
+    EXPECT_NEAR(fit.width, 12240, 2);
+    Season s = season_1997();
+    HeadlessPlatform hp;
+    Platform p = hp.platform();
+    select_week(s, 9);
+    QTimer::singleShot(0, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->accept();
+    });
+    const PrintOutcome out = print_pages(s, p, sp, {9}, session_shower(s, p));
+    ASSERT_EQ(out.printed, std::vector<int>{9});
+    const QString bbox = pdf_text(file, {QStringLiteral("-bbox")});
+    const QRegularExpression word(QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\""));
+    double max_x = 0, min_x = 1e9;
+    int words = 0;
+    for (auto it = word.globalMatch(bbox); it.hasNext();) {
+        const auto m = it.next();
+        min_x = std::min(min_x, m.captured(1).toDouble());
+        max_x = std::max(max_x, m.captured(2).toDouble());
+        ++words;
+    }
+    ASSERT_GT(words, 100);
+    EXPECT_GE(min_x, 0);
+    EXPECT_LE(max_x, 595.3);
+    EXPECT_GT(max_x, 540);  // scaled down, not shrunk beyond what is needed
 }

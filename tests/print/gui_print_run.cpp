@@ -77,7 +77,8 @@ TEST_F(PrintRun, BoxesEnabledAndTickedByWeekEntriesAndScreen) {
         {"season screen in week 10", 9, 9, true, false, {0, 2, 3, 4, 5, 6, 7, 8, 9, 11}, {3, 11}},
         {"a week without entries", 9, 4, false, false, {0, 3, 5, 6, 7, 8, 9}, {9}},
         {"the entry screen", 9, 6, true, false, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11}, {1}},
-        {"entering picks from another screen", 9, 5, true, true, {0, 2, 3, 4, 5, 6, 7, 8, 9, 11}, {0, 1}},
+        // Player's Picks is greyed away from the entry screen: it is not ticked, so it prints nothing.
+        {"entering picks from another screen", 9, 5, true, true, {0, 2, 3, 4, 5, 6, 7, 8, 9, 11}, {0}},
         {"Monday screen", 9, 8, true, false, {0, 2, 3, 4, 5, 6, 7, 8, 9, 11}, {2}},
         {"weekly results", 9, 7, true, false, {0, 2, 3, 4, 5, 6, 7, 8, 9, 11}, {4}},
         {"power picks", 9, 5, true, false, {0, 2, 3, 4, 5, 6, 7, 8, 9, 11}, {0}},

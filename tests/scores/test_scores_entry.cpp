@@ -184,6 +184,59 @@ TEST(ScoresEntry, HomeScoreFirstSetsTheMarginsWithTheVisitors) {
     EXPECT_EQ(sc.e.text(BoxKind::Score, 2), "80");
 }
 
+TEST(ScoresEntry, ADeletedScoreIsTakenBack) {
+    const TaggedValue none = TaggedValue::int16(255);
+    Screen sc;
+    sc.e.click(BoxKind::Score, 0);
+    sc.e.type("21\r17\r");
+    sc.draw();
+    ASSERT_EQ(sc.e.text(BoxKind::Score, 0), "21");
+    // The drawn score deleted, then Enter: Dallas has no score again, the game no margins.
+    sc.e.click(BoxKind::Score, 0);
+    sc.e.type("\b\r");
+    EXPECT_EQ(sc.s.scores(kDallas, 1), 255);
+    EXPECT_EQ(sc.s.scores(kArizona, 1), 17);
+    EXPECT_EQ(sc.s.diffs(kDallas, 1), none);
+    EXPECT_EQ(sc.s.diffs(kArizona, 1), none);
+    EXPECT_TRUE(sc.texts().isEmpty());
+    EXPECT_TRUE(sc.focus_on(BoxKind::Score, 1));
+    // A score typed and not yet drawn again is taken back the same way.
+    sc.e.type("\b\r");
+    EXPECT_EQ(sc.s.scores(kArizona, 1), 255);
+    // An empty box that showed no score stores nothing; a second Enter changes nothing.
+    sc.s.scores(kMiami, 1) = 3;
+    sc.e.click(BoxKind::Score, 2);
+    sc.e.type("\r");
+    EXPECT_EQ(sc.s.scores(kMiami, 1), 3);
+
+    // Boxes the screen emptied keep what the screen recorded: 80 is kept, and a typo over a
+    // drawn score leaves the stored score.
+    Screen kept;
+    kept.e.click(BoxKind::Score, 0);
+    kept.e.type("80\r");
+    kept.e.click(BoxKind::Score, 0);
+    kept.e.type("\r");
+    EXPECT_EQ(kept.s.scores(kDallas, 1), 80);
+    kept.s.scores(kArizona, 1) = 17;
+    kept.draw();
+    kept.e.click(BoxKind::Score, 1);
+    kept.e.type("2a\r");
+    kept.e.click(BoxKind::Score, 1);
+    kept.e.type("\r");
+    EXPECT_EQ(kept.s.scores(kArizona, 1), 17);
+
+    // Locked: the Pool Master's message, the score stays.
+    Screen locked;
+    locked.s.scores(kDallas, 1) = 21;
+    locked.draw();
+    locked.e.click(BoxKind::Score, 0);
+    locked.s.password = TaggedValue::text("secret");
+    locked.s.poolman_lockscores = true;
+    locked.e.type("\b\r");
+    EXPECT_EQ(locked.s.scores(kDallas, 1), 21);
+    EXPECT_EQ(locked.texts(), QStringList{"Sorry, only the Pool Master can enter scores,"});
+}
+
 TEST(ScoresEntry, TabGoesRowByRow) {
     Screen sc;
     sc.e.click(BoxKind::Line, 0);
@@ -192,11 +245,17 @@ TEST(ScoresEntry, TabGoesRowByRow) {
         sc.e.tab();
         EXPECT_TRUE(sc.focus_on(b.kind, b.row)) << b.row;
     }
-    sc.e.click(BoxKind::Score, 5);
-    sc.e.tab();
-    EXPECT_TRUE(sc.focus_on(BoxKind::Line, 0));  // round to the first row
-    sc.e.tab(true);
-    EXPECT_TRUE(sc.focus_on(BoxKind::Score, 5));
+    // The last box in use: Tab leaves the boxes for the window's next control, and so
+    // does Shift+Tab in the first; the entry keeps its box.
+    const int last = sc.e.box_count() - 1;
+    sc.e.click(BoxKind::Score, last);
+    EXPECT_FALSE(sc.e.tab());
+    EXPECT_TRUE(sc.focus_on(BoxKind::Score, last));
+    EXPECT_TRUE(sc.e.tab(true));
+    EXPECT_TRUE(sc.focus_on(BoxKind::Line, last));
+    sc.e.click(BoxKind::Line, 0);
+    EXPECT_FALSE(sc.e.tab(true));
+    EXPECT_TRUE(sc.focus_on(BoxKind::Line, 0));
 }
 
 TEST(ScoresEntry, AWholeWeekFromTheKeyboard) {

@@ -1,0 +1,13 @@
+#pragma once
+// What a screen reader hears of the program's drop-down lists: a list box is named by its
+// purpose (its accessible name: "Week", "Deadline", "Mark Player Paid") and its value is
+// the entry shown ("Week 10", "Friday"). Qt's own interface names a list box by its entry on
+// Linux, which leaves the list's purpose unsaid.
+
+namespace o97 {
+
+// Installs the program's interface for every QComboBox; once is enough, later calls do
+// nothing. Call it before the first list box is shown.
+void install_list_box_accessibility();
+
+}  // namespace o97
