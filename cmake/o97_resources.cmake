@@ -1,3 +1,8 @@
+# rcc records each file's time: every rcc command of the build runs as ${O97_RCC} and
+# depends on ${O97_SOURCE_DATE_STAMP}, so that the times are the build's source date, not
+# those of the moment a file was made.
+set(O97_RCC ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${O97_SOURCE_DATE_EPOCH} $<TARGET_FILE:Qt6::rcc>)
+
 # o97_resource_library(TARGET NAME PREFIX FILES... [MORE_PREFIX P2 MORE_FILES...]): a static
 # library with FILES embedded under the resource folder PREFIX (and MORE_FILES under P2),
 # each by its file name. NAME is the rcc name for Q_INIT_RESOURCE(NAME); SOURCES adds sources.
@@ -23,8 +28,8 @@ function(o97_resource_library target name prefix)
   set(qrc_cpp ${CMAKE_CURRENT_BINARY_DIR}/qrc_${name}.cpp)
   add_custom_command(
     OUTPUT ${qrc_cpp}
-    COMMAND Qt6::rcc --name ${name} --output ${qrc_cpp} ${qrc}
-    DEPENDS ${qrc} ${A_FILES} ${A_MORE_FILES}
+    COMMAND ${O97_RCC} --name ${name} --output ${qrc_cpp} ${qrc}
+    DEPENDS ${qrc} ${A_FILES} ${A_MORE_FILES} ${O97_SOURCE_DATE_STAMP}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     VERBATIM)
   add_library(${target} STATIC ${A_SOURCES} ${qrc_cpp})
