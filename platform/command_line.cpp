@@ -86,6 +86,16 @@ std::optional<CommandLine::Exit> CommandLine::refuse_option_like(const QString& 
     return error(QStringLiteral("'%1' looks like an option, not a name (write ./%1 for a file of that name)").arg(arg));
 }
 
+std::optional<CommandLine::Exit> CommandLine::read_date(const QCommandLineOption& option,
+                                                      std::optional<QDate>* date) const {
+    if (!parser_.isSet(option)) return std::nullopt;
+    const QString text = parser_.value(option);
+    const QDate d = QDate::fromString(text, Qt::ISODate);
+    if (!d.isValid()) return error(QStringLiteral("'%1' is not a date YYYY-MM-DD").arg(text));
+    *date = d;
+    return std::nullopt;
+}
+
 QString make_directory_argument(const QString& arg, QString* error) {
     const QString dir = QDir(arg).absolutePath();
     auto fail = [&](const QString& why) {

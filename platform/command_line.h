@@ -5,6 +5,7 @@
 // option (it starts with '-') is never taken as a file or directory name.
 
 #include <QCommandLineParser>
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -44,6 +45,9 @@ public:
     Exit error(const QString& why) const { return {2, QString(), why, program_}; }
     // The error for a name given as arg when it looks like an option (starts with '-').
     std::optional<Exit> refuse_option_like(const QString& arg) const;
+    // The date of a YYYY-MM-DD option such as --today into *date (left as it is when the
+    // option is not given); the one-line error when its value is not such a date.
+    std::optional<Exit> read_date(const QCommandLineOption& option, std::optional<QDate>* date) const;
 
 private:
     QString program_;

@@ -40,6 +40,9 @@ int main(int argc, char** argv) {
     QStringList raw;
     for (int i = 0; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
     if (const auto end = cl.parse(raw, /*leave_qt_options=*/true)) return end->print();
+    // A --today that is not a date is a wrong argument too.
+    std::optional<QDate> today;
+    if (const auto bad = cl.read_date(today_option, &today)) return bad->print();
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Oddsmith97"));
@@ -49,12 +52,7 @@ int main(int argc, char** argv) {
     if (const auto end = cl.parse(QApplication::arguments())) return end->print();
     if (cl.positional().size() > 1) return cl.error(QStringLiteral("give at most one directory (see --help)")).print();
     std::optional<o97::FixedClock> fixed_clock;
-    if (cl.parser().isSet(today_option)) {
-        const QDate d = QDate::fromString(cl.parser().value(today_option), Qt::ISODate);
-        if (!d.isValid())
-            return cl.error(QStringLiteral("'%1' is not a date YYYY-MM-DD").arg(cl.parser().value(today_option))).print();
-        fixed_clock.emplace(d);
-    }
+    if (today) fixed_clock.emplace(*today);
     o97::install_font_substitutions();
     o97::init_bundled_resources();
 

@@ -29,6 +29,9 @@ Season season_1997();
 // A season from CSV game lines without the header
 // (week,date,day,home,visitor,home_score,visitor_score,home_line), same constants and today.
 Season season_from_games(const QStringList& games);
+// The season in dir as the report tool reads it: the data files over the defaults, a
+// missing file read as having no records, nothing written.
+Season load_season_dir(const QString& dir);
 // Chooses selector index k as the week selector does.
 void choose_week(Season& s, int k);
 

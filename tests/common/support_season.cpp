@@ -1,5 +1,6 @@
 #include "support.h"
 
+#include "data/data_files.h"
 #include "data/season_csv.h"
 #include "handicap/engine.h"
 
@@ -27,6 +28,14 @@ Season season_1997() {
     QString error;
     EXPECT_TRUE(fill_season_from_csv(s, games_1997_csv(), &error)) << error.toStdString();
     finish(s);
+    return s;
+}
+
+Season load_season_dir(const QString& dir) {
+    Season s;
+    s.app_path = dir;
+    GaugeSeam g;
+    load_data_files(s, g, false);
     return s;
 }
 

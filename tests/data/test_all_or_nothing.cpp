@@ -16,7 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 #include <map>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -89,6 +91,20 @@ void make_season(const QString& dir) {
     ASSERT_EQ(build_season_dir(csv, dir, &error), 0) << error.toStdString();
 }
 
+// The three kinds of failure a test injects, each after k successes: a record write, an
+// open and any other step, failing with the given errors.
+struct Plan {
+    const char* name;
+    std::function<void(int)> set;
+};
+std::vector<Plan> fault_plans(int write_errno, int open_errno, int step_errno) {
+    return {
+        {"record write", [=](int k) { RecordFaults::plan().writes_before_failure = k; RecordFaults::plan().write_errno = write_errno; }},
+        {"open", [=](int k) { RecordFaults::plan().opens_before_failure = k; RecordFaults::plan().open_errno = open_errno; }},
+        {"step", [=](int k) { RecordFaults::plan().steps_before_failure = k; RecordFaults::plan().step_errno = step_errno; }},
+    };
+}
+
 }  // namespace
 
 // A failure at every record write, every open and every other step of the build: the
@@ -100,15 +116,7 @@ TEST(AllOrNothing, BuildFailsCleanlyAtEveryWrite) {
     ASSERT_TRUE(QDir().mkdir(dir));  // an empty directory, which the build takes
     const Snapshot before = snapshot(tmp.path());
     FaultGuard guard;
-    struct Plan {
-        const char* name;
-        std::function<void(int)> set;
-    };
-    const Plan plans[] = {
-        {"record write", [](int k) { RecordFaults::plan().writes_before_failure = k; RecordFaults::plan().write_errno = ENOSPC; }},
-        {"open", [](int k) { RecordFaults::plan().opens_before_failure = k; RecordFaults::plan().open_errno = EACCES; }},
-        {"step", [](int k) { RecordFaults::plan().steps_before_failure = k; RecordFaults::plan().step_errno = EIO; }},
-    };
+    const auto plans = fault_plans(ENOSPC, EACCES, EIO);
     for (const Plan& plan : plans) {
         int failures = 0;
         for (int k = 0;; ++k) {
@@ -149,15 +157,7 @@ TEST(AllOrNothing, UpdateFailsCleanlyAtEveryWrite) {
     ASSERT_NE(differ(before, after), "same");
 
     FaultGuard guard;
-    struct Plan {
-        const char* name;
-        std::function<void(int)> set;
-    };
-    const Plan plans[] = {
-        {"record write", [](int k) { RecordFaults::plan().writes_before_failure = k; RecordFaults::plan().write_errno = ENOSPC; }},
-        {"open", [](int k) { RecordFaults::plan().opens_before_failure = k; RecordFaults::plan().open_errno = EIO; }},
-        {"step", [](int k) { RecordFaults::plan().steps_before_failure = k; RecordFaults::plan().step_errno = ENOSPC; }},
-    };
+    const auto plans = fault_plans(ENOSPC, EIO, ENOSPC);
     for (const Plan& plan : plans) {
         int failures = 0, finished = 0;
         for (int k = 0;; ++k) {

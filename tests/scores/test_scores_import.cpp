@@ -18,6 +18,7 @@
 using namespace o97;
 using namespace o97::scores_test;
 using testing_support::file_bytes;
+using testing_support::load_season_dir;
 
 namespace {
 
@@ -65,14 +66,6 @@ std::map<QString, QByteArray> files_of(const QString& dir) {
     return out;
 }
 
-Season load(const QString& dir) {
-    Season s;
-    s.app_path = dir;
-    GaugeSeam g;
-    load_data_files(s, g, false);
-    return s;
-}
-
 TEST(ScoresImport, TypedWeekAndImportedWeekGiveTheSameFiles) {
     QTemporaryDir typed, imported, full;
     ASSERT_NO_FATAL_FAILURE(make_season_dir(typed.path(), games_1997({5})));
@@ -80,7 +73,7 @@ TEST(ScoresImport, TypedWeekAndImportedWeekGiveTheSameFiles) {
     ASSERT_NO_FATAL_FAILURE(make_season_dir(full.path(), games_1997()));
 
     // Week 5 typed on the screen, lines and then scores, with Enter alone between them.
-    Screen sc(load(typed.path()));
+    Screen sc(load_season_dir(typed.path()));
     sc.s.cur_week = 4;
     sc.s.week_text = selector_text(4);
     sc.draw();

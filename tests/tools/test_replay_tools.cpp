@@ -51,14 +51,6 @@ int unscored_rows(const QString& out, const QString& heading) {
     return n;
 }
 
-Season load(const QString& dir) {
-    Season s;
-    s.app_path = dir;
-    GaugeSeam g;
-    load_data_files(s, g, false);
-    return s;
-}
-
 }  // namespace
 
 TEST(ReplayTools, ReplayOpensOnItsWeekEveryDayOfThisRealWeekAndOffEndsIt) {
@@ -134,7 +126,7 @@ TEST(ReplayTools, ReplayNewHoldsTheScoresOfTheWeeksBeforeOnlyAndEveryLine) {
     r = season({"--replay", "5", dir});
     ASSERT_EQ(r.exit_code, 0) << r.err.toStdString();
 
-    const Season a = load(full.path()), b = load(dir);
+    const Season a = load_season_dir(full.path()), b = load_season_dir(dir);
     for (int t = 1; t <= kTeams; ++t)
         for (int w = 1; w <= kGameWeeks; ++w) {
             SCOPED_TRACE(QStringLiteral("team %1 week %2").arg(t).arg(w).toStdString());

@@ -238,11 +238,7 @@ ReportResult run_report(const QStringList& args) {
     }
     const bool csv = cl.parser().isSet(csv_option);
     std::optional<QDate> today;
-    if (cl.parser().isSet(today_option)) {
-        const QDate d = QDate::fromString(cl.parser().value(today_option), Qt::ISODate);
-        if (!d.isValid()) return fail(QStringLiteral("'%1' is not a date YYYY-MM-DD").arg(cl.parser().value(today_option)));
-        today = d;
-    }
+    if (const auto bad = cl.read_date(today_option, &today)) return fail(bad->error);
     QString pdf_prefix;
     if (cl.parser().isSet(pdf_option)) {
         pdf_prefix = cl.parser().value(pdf_option);
