@@ -203,11 +203,16 @@ bool split_csv(const QString& text, std::vector<CsvRecord>* out, QString* error)
 
 }  // namespace
 
-QDate game_date(int week, const QString& day) {
+int game_day_index(const QString& day) {
     static const char* const kDays[] = {"tue", "wed", "thu", "fri", "sat", "sun", "mon"};
     for (int i = 0; i < 7; ++i)
-        if (day == QLatin1String(kDays[i])) return QDate(1997, 8, 26).addDays(7 * (week - 1) + i);
-    return QDate();
+        if (day == QLatin1String(kDays[i])) return i;
+    return -1;
+}
+
+QDate game_date(int week, const QString& day) {
+    const int i = game_day_index(day);
+    return i < 0 ? QDate() : QDate(1997, 8, 26).addDays(7 * (week - 1) + i);
 }
 
 bool read_csv_file(const QString& path, QString* text, QString* error) {

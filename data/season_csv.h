@@ -26,6 +26,9 @@ struct GamesCsvRecord {
 // The date of a game of the 1997 season in game week `week` (1..17) on `day` ("sun", "mon",
 // ...): game week 1 begins on Tuesday 26 August 1997. An invalid date for another day text.
 QDate game_date(int week, const QString& day);
+// A game's day in its Tuesday-to-Monday week: 0 for "tue" to 6 for "mon", -1 for another
+// day text.
+int game_day_index(const QString& day);
 
 // The most a games list may hold: a season's list is about 11 KB and 240 games.
 constexpr qint64 kMaxCsvBytes = 1024 * 1024;

@@ -13,10 +13,10 @@ namespace o97 {
 
 namespace {
 
-// The day of a game in its Tuesday-to-Monday week (the games list's day names).
+// The day of a game in its Tuesday-to-Monday week; a day the list does not name counts as
+// Sunday.
 int game_day_in_week(const QString& day) {
-    static const QStringList kFromTuesday = {"tue", "wed", "thu", "fri", "sat", "sun", "mon"};
-    const int d = static_cast<int>(kFromTuesday.indexOf(day));
+    const int d = game_day_index(day);
     return d < 0 ? 5 : d;
 }
 
