@@ -172,9 +172,10 @@ protected:
         p.drawText(QRect(kSelectorEdge + 4, 0, arrow.left() - kSelectorEdge - 4, height()),
                    Qt::AlignLeft | Qt::AlignVCenter, currentText());
         if (hasFocus()) {
-            p.setPen(QPen(ink, 1, Qt::DotLine));
+            // The keyboard focus: the border turns gold, as the focus ring of a picture button.
+            p.setPen(QPen(QColor(0xff, 0xd7, 0x00), 2));
             p.setBrush(Qt::NoBrush);
-            p.drawRect(rect().adjusted(2, 2, -3 - box, -3));
+            p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
         }
     }
 
