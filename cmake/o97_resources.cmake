@@ -5,9 +5,10 @@ set(O97_RCC ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${O97_SOURCE_DATE_EPOCH} $
 
 # o97_resource_library(TARGET NAME PREFIX FILES... [MORE_PREFIX P2 MORE_FILES...]): a static
 # library with FILES embedded under the resource folder PREFIX (and MORE_FILES under P2),
-# each by its file name. NAME is the rcc name for Q_INIT_RESOURCE(NAME); SOURCES adds sources.
+# each by its file name. NAME is the rcc name for Q_INIT_RESOURCE(NAME); SOURCES adds sources;
+# NO_COMPRESS keeps the files as they are (read in place, with no unpacking).
 function(o97_resource_library target name prefix)
-  cmake_parse_arguments(A "" "MORE_PREFIX" "FILES;MORE_FILES;SOURCES" ${ARGN})
+  cmake_parse_arguments(A "NO_COMPRESS" "MORE_PREFIX" "FILES;MORE_FILES;SOURCES" ${ARGN})
   set(folders "")
   foreach(group "${prefix};FILES" "${A_MORE_PREFIX};MORE_FILES")
     list(GET group 0 p)
@@ -26,9 +27,13 @@ function(o97_resource_library target name prefix)
   set(qrc ${CMAKE_CURRENT_BINARY_DIR}/${name}.qrc)
   file(CONFIGURE OUTPUT ${qrc} CONTENT "<RCC>\n${folders}</RCC>\n")
   set(qrc_cpp ${CMAKE_CURRENT_BINARY_DIR}/qrc_${name}.cpp)
+  set(compress "")
+  if(A_NO_COMPRESS)
+    set(compress --no-compress)
+  endif()
   add_custom_command(
     OUTPUT ${qrc_cpp}
-    COMMAND ${O97_RCC} --name ${name} --output ${qrc_cpp} ${qrc}
+    COMMAND ${O97_RCC} --name ${name} ${compress} --output ${qrc_cpp} ${qrc}
     DEPENDS ${qrc} ${A_FILES} ${A_MORE_FILES} ${O97_SOURCE_DATE_STAMP}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     VERBATIM)

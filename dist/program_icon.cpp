@@ -1,5 +1,9 @@
 #include "dist/program_icon.h"
 
+#include "platform/ui/picture_pack.h"
+
+#include <QPixmap>
+
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void init_icon_qrc() { Q_INIT_RESOURCE(icon); }
 
@@ -8,8 +12,12 @@ namespace o97 {
 QIcon program_icon() {
     static const bool registered = (init_icon_qrc(), true);
     (void)registered;
+    const QByteArray pack = resource_bytes(QStringLiteral(":/icon/icon.pack"));
     QIcon icon;
-    for (int n : {16, 22, 24, 32, 48, 64, 128}) icon.addFile(QStringLiteral(":/icon/%1.png").arg(n), QSize(n, n));
+    for (int n : {16, 22, 24, 32, 48, 64, 128}) {
+        QImage img = unpack_picture(pack, QString::number(n));
+        if (!img.isNull()) icon.addPixmap(QPixmap::fromImage(std::move(img)));
+    }
     return icon;
 }
 

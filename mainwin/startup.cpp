@@ -123,7 +123,8 @@ bool display_check(const Season& s, Platform& p) {
     return a != Answer::OK;
 }
 
-void start_replay_session(ReplayStartup& out, const QString& dir, ClockSeam& real, const QString& games_csv) {
+void start_replay_session(ReplayStartup& out, const QString& dir, ClockSeam& real,
+                          const std::function<QString()>& games_csv) {
     const ReplayFile file = read_replay_file(dir);
     if (!file.error.isEmpty()) {
         out.message = file.error +
@@ -136,7 +137,7 @@ void start_replay_session(ReplayStartup& out, const QString& dir, ClockSeam& rea
     out.clock.emplace(real, *file.replay);
     QStringList kept;
     QString error;
-    if (!reveal_in_dir(dir, games_csv, out.clock->today(), &kept, &error)) {
+    if (!reveal_in_dir(dir, games_csv(), out.clock->today(), &kept, &error)) {
         out.message = QStringLiteral("The replay could not reveal the scores of the games played: ") + error +
                       QStringLiteral("\n\nThe season's files were left as they were.");
         out.icon = Icon::Exclamation;

@@ -43,7 +43,8 @@ QString display_notice_text(const Season& s, std::optional<long> count);
 
 // The replay at the program's start, before stage 1, on the season in dir: with a replay
 // file the program's clock becomes the replay's (over real) and the scores it has made due
-// are revealed into the season's files from games_csv. message, when not empty, is to be
+// are revealed into the season's files from the games list that games_csv gives (asked for
+// only then: a season that is not replayed never reads it). message, when not empty, is to be
 // shown once the main window is up (title "Replay"): a replay file that cannot be read
 // (the program then runs on the real date), a reveal that failed (nothing was written),
 // or the hand-typed scores that were kept.
@@ -52,7 +53,8 @@ struct ReplayStartup {
     QString message;
     Icon icon = Icon::None;
 };
-void start_replay_session(ReplayStartup& out, const QString& dir, ClockSeam& real, const QString& games_csv);
+void start_replay_session(ReplayStartup& out, const QString& dir, ClockSeam& real,
+                          const std::function<QString()>& games_csv);
 
 // The main window's title during a replay: "Oddsmith 97 - replay, Week 05 - 20 Dec 2026 as
 // 26 Jul 1997" (the week the program opened on, the real date and the program's today).

@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     // The one clock every reader of today goes through: --today's date, the replay's, or the real one.
     o97::ReplayStartup replay;
     if (fixed_clock) p.clock = &*fixed_clock;
-    else o97::start_replay_session(replay, dir, qt.clock, o97::bundled_games_csv());
+    else o97::start_replay_session(replay, dir, qt.clock, o97::bundled_games_csv);
     if (replay.clock) p.clock = &*replay.clock;
     o97::Season s;
     QImage background;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/football.h"
 #include "platform/ui/panel.h"
+#include "platform/ui/picture_pack.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <cmath>
+#include <map>
 #include <utility>
 
 namespace o97 {
@@ -280,6 +282,16 @@ std::function<void(const QString&, const QPixmap&)>& recorder() {
     return f;
 }
 
+// The pack of the pictures drawn when the program was built at dpr, from its resources
+// (empty when there is none for that ratio).
+QByteArrayView stored_pack(double dpr) {
+    static std::map<int, QByteArray> packs;
+    const int ratio = qRound(dpr * 100);
+    auto it = packs.find(ratio);
+    if (it == packs.end()) it = packs.emplace(ratio, resource_bytes(stored_art_path(dpr))).first;
+    return it->second;
+}
+
 // The picture named key at device pixel ratio dpr (0: the application's): the one drawn
 // when the program was built, kept in its resources, when there is one for that ratio
 // (a picture drawn with text would otherwise load a font face for every size it tries);
@@ -288,8 +300,9 @@ template <typename Draw>
 QPixmap stored_or_drawn(const QString& key, double dpr, const Draw& draw) {
     if (dpr <= 0) dpr = qApp ? qApp->devicePixelRatio() : 1.0;
     if (!recorder()) {
-        QPixmap pm;
-        if (pm.load(stored_art_path(key, dpr), "PNG")) {
+        QImage stored = unpack_picture(stored_pack(dpr), key);
+        if (!stored.isNull()) {
+            QPixmap pm = QPixmap::fromImage(std::move(stored));
             pm.setDevicePixelRatio(dpr);
             return pm;
         }
@@ -301,9 +314,7 @@ QPixmap stored_or_drawn(const QString& key, double dpr, const Draw& draw) {
 
 }  // namespace
 
-QString stored_art_path(const QString& key, double dpr) {
-    return QStringLiteral(":/art/%1@%2.png").arg(key).arg(qRound(dpr * 100));
-}
+QString stored_art_path(double dpr) { return QStringLiteral(":/art/art@%1.pack").arg(qRound(dpr * 100)); }
 
 void record_art(std::function<void(const QString& key, const QPixmap& picture)> f) { recorder() = std::move(f); }
 

@@ -27,10 +27,11 @@ QPixmap pool_button_art(Glyph g, ButtonLook look, double dpr = 0);
 QPixmap logo_art(int width_px, int height_px, double dpr = 0);
 
 // The pictures above are drawn when the program is built, at the device pixel ratios it
-// is most often shown at, into its resources (tools/artwork); a picture at another ratio,
-// or one the program was built without, is drawn when asked for. Each picture has a
-// name (its kind, symbol, look, caption or size); this is where it is stored at dpr.
-QString stored_art_path(const QString& key, double dpr);
+// is most often shown at, into its resources (tools/artwork): the pictures of one ratio in
+// one picture pack, each under its name (its kind, symbol, look, caption or size). A
+// picture at another ratio, or one the program was built without, is drawn when asked
+// for. This is where the pack of the ratio dpr is stored.
+QString stored_art_path(double dpr);
 // From now on every picture is drawn (none is taken from the resources) and handed to f
 // with its name; an empty f ends this.
 void record_art(std::function<void(const QString& key, const QPixmap& picture)> f);

@@ -321,14 +321,16 @@ TEST(ReplayStartup, TheClockTheRevealAndTheTitle) {
     FixedClock real(d(2026, 12, 20));
     {
         ReplayStartup none;
-        start_replay_session(none, dir.path(), real, games_csv());
+        int asked = 0;  // a season that is not replayed never reads the games list
+        start_replay_session(none, dir.path(), real, [&] { ++asked; return games_csv(); });
+        EXPECT_EQ(asked, 0);
         EXPECT_FALSE(none.clock);
         EXPECT_TRUE(none.message.isEmpty());
     }
     QString error;
     ASSERT_TRUE(write_replay_file(dir.path(), start_replay(5, real.date), &error));
     ReplayStartup on;
-    start_replay_session(on, dir.path(), real, games_csv());
+    start_replay_session(on, dir.path(), real, games_csv);
     ASSERT_TRUE(on.clock);
     EXPECT_EQ(on.clock->today(), d(1997, 7, 27));
     EXPECT_TRUE(on.message.isEmpty()) << on.message.toStdString();  // the bundled scores are 1997's
@@ -348,7 +350,7 @@ TEST(ReplayStartup, TheClockTheRevealAndTheTitle) {
               "");
     ASSERT_TRUE(write_replay_file(typed.path(), start_replay(5, real.date), &error));
     ReplayStartup kept;
-    start_replay_session(kept, typed.path(), real, games_csv());
+    start_replay_session(kept, typed.path(), real, games_csv);
     EXPECT_EQ(kept.icon, Icon::Information);
     EXPECT_EQ(kept.message, "These scores were typed before the replay revealed them and differ from the 1997 "
                             "results; they were kept:\n\nWeek 3, Philadelphia at Dallas: home score 28 kept "
@@ -365,7 +367,7 @@ TEST(ReplayStartup, TheClockTheRevealAndTheTitle) {
     f.write("garbage\n");
     f.close();
     ReplayStartup damaged;
-    start_replay_session(damaged, dir.path(), real, games_csv());
+    start_replay_session(damaged, dir.path(), real, games_csv);
     EXPECT_FALSE(damaged.clock);
     EXPECT_EQ(damaged.icon, Icon::Exclamation);
     EXPECT_TRUE(damaged.message.endsWith("line 1: not a replay file (it starts \"Oddsmith 97 replay\")\n\n"

@@ -33,7 +33,7 @@ QString games_csv() {
 // selector opens on.
 QString opening_week(const QString& dir, ClockSeam& real) {
     ReplayStartup replay;
-    start_replay_session(replay, dir, real, games_csv());
+    start_replay_session(replay, dir, real, games_csv);
     EXPECT_TRUE(replay.message.isEmpty()) << replay.message.toStdString();
     HeadlessPlatform hp;
     Platform p = hp.platform();

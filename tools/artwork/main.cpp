@@ -1,17 +1,19 @@
 // oddsmith97-artwork OUTDIR: draws every picture the main window draws (the toolbar
 // buttons in each of their looks, and the logo) at the device pixel ratio of this run
-// (QT_SCALE_FACTOR), each into OUTDIR/NAME@RATIO.png under the name the program looks it
-// up by; the build runs it once per ratio and compiles the pictures into the program's
-// resources. Runs on the offscreen platform unless another is set.
+// (QT_SCALE_FACTOR) into one picture pack, OUTDIR/art@RATIO.pack, each under the name the
+// program looks it up by; the build runs it once per ratio and compiles the packs into
+// the program's resources. Runs on the offscreen platform unless another is set.
 
 #include "mainwin/ui/artwork.h"
 #include "mainwin/ui/main_window.h"
 #include "platform/seams.h"
+#include "platform/ui/picture_pack.h"
 #include "platform/ui/qt_platform.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -28,13 +30,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     const double dpr = app.devicePixelRatio();
-    bool ok = true;
+    std::vector<std::pair<QString, QImage>> pictures;
     o97::record_art([&](const QString& key, const QPixmap& picture) {
-        const QString path = QDir(out).filePath(QFileInfo(o97::stored_art_path(key, dpr)).fileName());
-        if (!picture.save(path, "PNG")) {
-            std::fprintf(stderr, "oddsmith97-artwork: cannot write %s\n", path.toLocal8Bit().constData());
-            ok = false;
-        }
+        for (const auto& kept : pictures)
+            if (kept.first == key) return;  // the same picture asked for again
+        pictures.emplace_back(key, picture.toImage());
     });
     // A window without screens draws each button in its normal, lit and unavailable looks.
     o97::Season s;
@@ -42,5 +42,11 @@ int main(int argc, char** argv) {
     o97::Platform p = hp.platform();
     { o97::MainWindow w(s, p, {}); }
     o97::record_art({});
+    const QString path = QDir(out).filePath(QFileInfo(o97::stored_art_path(dpr)).fileName());
+    const QByteArray pack = o97::pack_pictures(pictures);
+    QSaveFile f(path);
+    const bool ok = !pictures.empty() && o97::packed_picture_names(pack).size() == qsizetype(pictures.size()) &&
+                    f.open(QIODevice::WriteOnly) && f.write(pack) == pack.size() && f.commit();
+    if (!ok) std::fprintf(stderr, "oddsmith97-artwork: cannot write %s\n", path.toLocal8Bit().constData());
     return ok ? 0 : 1;
 }
