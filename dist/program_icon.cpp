@@ -14,8 +14,9 @@ QIcon program_icon() {
     (void)registered;
     const QByteArray pack = resource_bytes(QStringLiteral(":/icon/icon.pack"));
     QIcon icon;
-    for (int n : {16, 22, 24, 32, 48, 64, 128}) {
-        QImage img = unpack_picture(pack, QString::number(n));
+    // Each size the build packed, named by its side.
+    for (const QString& size : packed_picture_names(pack)) {
+        QImage img = unpack_picture(pack, size);
         if (!img.isNull()) icon.addPixmap(QPixmap::fromImage(std::move(img)));
     }
     return icon;

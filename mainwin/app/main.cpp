@@ -22,6 +22,9 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 int main(int argc, char** argv) {
     o97::CommandLine cl(QStringLiteral("oddsmith97"),
@@ -44,7 +47,13 @@ int main(int argc, char** argv) {
     std::optional<QDate> today;
     if (const auto bad = cl.read_date(today_option, &today)) return bad->print();
 
+#ifdef __GLIBC__
+    // The program's few threads (the fonts' warm-up below, the window system's own) share
+    // one heap; a heap a thread would stay in memory for the program's life.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     QApplication app(argc, argv);
+    const o97::FontDatabaseWarmUp fonts;  // the fonts are read while the start-up goes on
     QApplication::setApplicationName(QStringLiteral("Oddsmith97"));
     QApplication::setApplicationVersion(o97::program_version());
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.oddsmith97.Oddsmith97"));

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QString>
+#include <thread>
 
 namespace o97 {
 
@@ -48,6 +49,21 @@ struct QtDepth : DepthSeam {
 
 // MS Sans Serif and MS Serif are drawn with the metric-compatible Liberation faces.
 void install_font_substitutions();
+
+// Reads the system's fonts into the font database on a thread of its own from the moment
+// it is made, while the start-up goes on; the first text the program measures or draws
+// then finds them read (or waits for the rest). Made after the QApplication; its end
+// waits for the thread.
+class FontDatabaseWarmUp {
+public:
+    FontDatabaseWarmUp();
+    ~FontDatabaseWarmUp();
+    FontDatabaseWarmUp(const FontDatabaseWarmUp&) = delete;
+    FontDatabaseWarmUp& operator=(const FontDatabaseWarmUp&) = delete;
+
+private:
+    std::thread thread_;
+};
 
 // The main window's background picture: texture.rle (a Windows bitmap, run-length
 // encoded) in the season directory. A null image when it is missing or unreadable.

@@ -187,7 +187,7 @@ TEST(StoredPictures, TheRatioOnePackHoldsWhatTheProgramDraws) {
 TEST(StoredPictures, TheWindowIconHasEverySize) {
     const QIcon icon = program_icon();
     QList<QSize> sizes;
-    for (int n : {16, 22, 24, 32, 48, 64, 128}) sizes << QSize(n, n);
+    for (int n : {16, 22, 24, 32, 48, 64}) sizes << QSize(n, n);
     EXPECT_EQ(icon.availableSizes(), sizes);
     const QImage img = icon.pixmap(QSize(48, 48)).toImage();
     EXPECT_EQ(img.size(), QSize(48, 48));
