@@ -210,6 +210,16 @@ std::map<int, PanelFactory> MainWindow::program_panels() {
 
 std::set<int> MainWindow::program_entry_screens() { return {6, 11}; }  // pick entry, the pool manager
 
+void MainWindow::draw_every_picture() {
+    // A window without screens shows each button unavailable, after its normal look; a
+    // lit look is made when asked for.
+    Season s;
+    HeadlessPlatform hp;
+    Platform p = hp.platform();
+    const MainWindow w(s, p, {});
+    for (const PictureButton* b : w.findChildren<PictureButton*>()) (void)b->picture();
+}
+
 MainWindow::MainWindow(Season& s, Platform& p, const std::map<int, PanelFactory>& panels, QWidget* parent,
                        std::set<int> entry_screens)
     : QMainWindow(parent,
@@ -345,8 +355,10 @@ void MainWindow::build_toolbars() {
         const QString cap = QString::fromLatin1(d.caption);
         b.sel = new PictureButton(QString::fromLatin1(d.sel), handicap_button_art(d.glyph, cap, ButtonLook::Normal),
                                   client_);
-        b.hlt = new PictureButton(QString::fromLatin1(d.hlt), handicap_button_art(d.glyph, cap, ButtonLook::Lit),
-                                  client_);
+        // The lit picture is made when its screen is first shown.
+        b.hlt = new PictureButton(
+            QString::fromLatin1(d.hlt), [g = d.glyph, cap] { return handicap_button_art(g, cap, ButtonLook::Lit); },
+            b.sel->size(), client_);
         b.sel->move(twips(d.left), twips(kHandicapTop));
         b.hlt->move(twips(d.left), twips(kHandicapTop));
         b.sel->setCursor(Qt::PointingHandCursor);
@@ -382,7 +394,9 @@ void MainWindow::build_toolbars() {
         const int left = 90 + i * kPoolSlot;
         const int top = (kOfficeHeight - 390) / 2;
         b.sel = new PictureButton(QString::fromLatin1(d.sel), pool_button_art(d.glyph, ButtonLook::Normal), office_);
-        b.hlt = new PictureButton(QString::fromLatin1(d.hlt), pool_button_art(d.glyph, ButtonLook::Lit), office_);
+        b.hlt = new PictureButton(
+            QString::fromLatin1(d.hlt), [g = d.glyph] { return pool_button_art(g, ButtonLook::Lit); }, b.sel->size(),
+            office_);
         b.sel->move(twips(left), twips(top));
         b.hlt->move(twips(left), twips(top));
         b.sel->set_repaint_on_press(true);

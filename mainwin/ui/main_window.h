@@ -36,6 +36,9 @@ public:
     // The program's entry screens (pick entry, the pool manager): their panels run
     // themselves.
     static std::set<int> program_entry_screens();
+    // Draws every picture the window can show: the logo and each toolbar button in each of
+    // its looks (normal, lit, unavailable); the build stores them so (tools/artwork).
+    static void draw_every_picture();
 
     // The panels of entry_screens are known to run themselves: they are built when first
     // wanted, like every other panel. Any other panel of a screen without a procedure is

@@ -58,17 +58,37 @@ void draw_focus_ring(QPainter& p, const QRectF& r) {
 
 PictureButton::PictureButton(const QString& object_name, const QPixmap& picture, QWidget* parent)
     : QAbstractButton(parent), picture_(picture) {
+    init(object_name);
+    if (!picture.isNull()) setFixedSize(picture.deviceIndependentSize().toSize());
+}
+
+PictureButton::PictureButton(const QString& object_name, std::function<QPixmap()> make_picture, QSize size,
+                             QWidget* parent)
+    : QAbstractButton(parent), make_picture_(std::move(make_picture)) {
+    init(object_name);
+    setFixedSize(size);
+}
+
+void PictureButton::init(const QString& object_name) {
     static const bool factory_installed = (QAccessible::installFactory(picture_button_accessible), true);
     (void)factory_installed;
     setObjectName(object_name);
     setFocusPolicy(Qt::StrongFocus);
-    if (!picture.isNull()) setFixedSize(picture.deviceIndependentSize().toSize());
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (on_click_) on_click_();
     });
 }
 
+const QPixmap& PictureButton::picture() const {
+    if (make_picture_) {
+        picture_ = make_picture_();
+        make_picture_ = nullptr;
+    }
+    return picture_;
+}
+
 void PictureButton::set_picture(const QPixmap& pm) {
+    make_picture_ = nullptr;
     picture_ = pm;
     update();
 }
@@ -88,12 +108,13 @@ void PictureButton::set_lit(bool on) {
 }
 
 QSize PictureButton::sizeHint() const {
+    if (make_picture_) return minimumSize();  // the size it was made with
     return picture_.isNull() ? QAbstractButton::sizeHint() : picture_.deviceIndependentSize().toSize();
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(0, 0, !isEnabled() && !disabled_picture_.isNull() ? disabled_picture_ : picture_);
+    p.drawPixmap(0, 0, !isEnabled() && !disabled_picture_.isNull() ? disabled_picture_ : picture());
     if (hasFocus()) draw_focus_ring(p, rect());
 }
 

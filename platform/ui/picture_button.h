@@ -19,11 +19,14 @@ class PictureButton : public QAbstractButton {
 public:
     // The button takes the picture's size.
     PictureButton(const QString& object_name, const QPixmap& picture, QWidget* parent);
+    // A picture made when it is first wanted (painted or asked for), of the logical size
+    // size: a button that stays hidden never makes it.
+    PictureButton(const QString& object_name, std::function<QPixmap()> make_picture, QSize size, QWidget* parent);
 
     void set_picture(const QPixmap& pm);
     // Drawn while the button is unavailable; without one the picture is drawn.
     void set_disabled_picture(const QPixmap& pm);
-    const QPixmap& picture() const { return picture_; }
+    const QPixmap& picture() const;
     void set_on_click(std::function<void()> f) { on_click_ = std::move(f); }
     // How far a mouse press moves the picture, in twips (15 by default).
     void set_press_shift(int twips) { press_shift_ = twips; }
@@ -44,7 +47,10 @@ protected:
     QSize sizeHint() const override;
 
 private:
-    QPixmap picture_;
+    void init(const QString& object_name);
+
+    mutable QPixmap picture_;
+    mutable std::function<QPixmap()> make_picture_;  // until the picture is first wanted
     QPixmap disabled_picture_;
     int press_shift_ = 15;
     bool repaint_on_press_ = false;

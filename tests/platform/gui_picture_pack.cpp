@@ -149,7 +149,7 @@ TEST(PicturePack, DamagedPacksGiveNoPicture) {
 }
 
 // The pictures the build stored for the ratio 1 are those the program draws now, every one
-// of them (a window without screens draws each button in each of its looks).
+// of them.
 TEST(StoredPictures, TheRatioOnePackHoldsWhatTheProgramDraws) {
     ASSERT_EQ(qApp->devicePixelRatio(), 1.0);
     install_font_substitutions();  // the program's fonts, as the build drew with
@@ -157,14 +157,9 @@ TEST(StoredPictures, TheRatioOnePackHoldsWhatTheProgramDraws) {
     ASSERT_FALSE(pack.isEmpty());
     std::vector<std::pair<QString, QImage>> drawn;
     record_art([&](const QString& key, const QPixmap& pm) { drawn.emplace_back(key, pm.toImage()); });
-    {
-        Season s;
-        HeadlessPlatform hp;
-        Platform p = hp.platform();
-        MainWindow w(s, p, {});
-    }
+    MainWindow::draw_every_picture();
     record_art({});
-    ASSERT_GT(drawn.size(), 30u);
+    ASSERT_EQ(drawn.size(), 34u);  // the logo; 6 handicap and 5 pool buttons, 3 looks each
     QStringList names;
     for (const auto& [key, img] : drawn) {
         if (!names.contains(key)) names << key;

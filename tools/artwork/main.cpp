@@ -36,11 +36,7 @@ int main(int argc, char** argv) {
             if (kept.first == key) return;  // the same picture asked for again
         pictures.emplace_back(key, picture.toImage());
     });
-    // A window without screens draws each button in its normal, lit and unavailable looks.
-    o97::Season s;
-    o97::HeadlessPlatform hp;
-    o97::Platform p = hp.platform();
-    { o97::MainWindow w(s, p, {}); }
+    o97::MainWindow::draw_every_picture();
     o97::record_art({});
     const QString path = QDir(out).filePath(QFileInfo(o97::stored_art_path(dpr)).fileName());
     const QByteArray pack = o97::pack_pictures(pictures);
