@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Writes the program's start-up order: the names of the program's own functions that run
 # from its launch to its first frame (a season with a full pool of 128 players, under Xvfb,
-# run once by valgrind's callgrind), in the order they are first met. The build lays these
+# run once by valgrind's callgrind), sorted by name. The build lays these
 # out side by side (mainwin/app/startup.order, given to the linker), so that the start
 # maps few of the program's pages; a name that no longer exists is passed over, and a
 # function missing from the list only lies elsewhere. Run again after the start-up changes:
@@ -13,13 +13,8 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 command -v valgrind >/dev/null || { echo "startup-order.sh: needs valgrind (apt-get install valgrind)" >&2; exit 1; }
 program=$build/mainwin/app/oddsmith97
-makepool=$build/tools/makepool/oddsmith97-makepool
-for f in "$program" "$makepool"; do
-  [ -x "$f" ] || { echo "startup-order.sh: $f is missing (cmake --build $build)" >&2; exit 1; }
-done
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-"$makepool" --players 128 "$build/season/files" "$work/season" >/dev/null
+. "$(dirname "$0")/startup-season.sh"
+startup_season "$program"
 export XDG_RUNTIME_DIR="$work"
 O97_STARTUP_PROBE=1 valgrind -q --tool=callgrind --demangle=no --compress-strings=no --compress-pos=no \
   --callgrind-out-file="$work/profile" "$program" "$work/season" >/dev/null
@@ -28,6 +23,6 @@ awk -v exe="$program" '
   /^ob=/ { ob = substr($0, 4); next }
   /^fn=/ {
     fn = substr($0, 4); sub(/\047[0-9]+$/, "", fn)  # a recursion level is the same function
-    if (ob == exe && fn ~ /^[A-Za-z_][A-Za-z0-9_.$]*$/ && !(fn in seen)) { seen[fn] = 1; print fn }
+    if (ob == exe && fn ~ /^[A-Za-z_][A-Za-z0-9_.$]*$/) print fn
   }
-' "$work/profile"
+' "$work/profile" | LC_ALL=C sort -u

@@ -16,13 +16,8 @@ fi
 program=$build/mainwin/app/oddsmith97
 bare=$build/bench/o97_bare_window
 menu=$build/bench/o97_menu_window
-makepool=$build/tools/makepool/oddsmith97-makepool
-for f in "$program" "$bare" "$menu" "$makepool"; do
-  [ -x "$f" ] || { echo "startup.sh: $f is missing (cmake --build $build)" >&2; exit 1; }
-done
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-"$makepool" --players 128 "$build/season/files" "$work/season" >/dev/null
+. "$(dirname "$0")/startup-season.sh"
+startup_season "$program" "$bare" "$menu"
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$work}"
 export O97_STARTUP_PROBE=1
 

@@ -3,6 +3,7 @@
 #include <QResource>
 #include <QStringList>
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 
 namespace o97 {
