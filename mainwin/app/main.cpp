@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
     mallopt(M_ARENA_MAX, 1);
 #endif
     QApplication app(argc, argv);
+    o97::install_font_substitutions();  // before any font is looked up, on any thread
     const o97::FontDatabaseWarmUp fonts;  // the fonts are read while the start-up goes on
     QApplication::setApplicationName(QStringLiteral("Oddsmith97"));
     QApplication::setApplicationVersion(o97::program_version());
@@ -62,7 +63,6 @@ int main(int argc, char** argv) {
     if (cl.positional().size() > 1) return cl.error(QStringLiteral("give at most one directory (see --help)")).print();
     std::optional<o97::FixedClock> fixed_clock;
     if (today) fixed_clock.emplace(*today);
-    o97::install_font_substitutions();
     o97::init_bundled_resources();
 
     QString error;
