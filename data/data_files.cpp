@@ -485,6 +485,12 @@ bool holds_season(const QString& dir) {
     return false;
 }
 
+QString existing_data_file(const QString& dir) {
+    for (DataFile f : kAllDataFiles)
+        if (QFileInfo::exists(data_file_path(dir, f))) return data_file_path(dir, f);
+    return QString();
+}
+
 // ---------------------------------------------------------------- save
 
 int open_changed_files(ChangedFiles& files, const std::function<QString(DataFile)>& path_of) {

@@ -89,6 +89,9 @@ void keep_damaged_copies(std::vector<DamagedFile>& damaged, const QDate& today);
 
 // True when dir holds at least one data file with bytes in it.
 bool holds_season(const QString& dir);
+// The path of the first of the eleven data files that exists in dir (empty or not); an
+// empty text when none does.
+QString existing_data_file(const QString& dir);
 
 
 // --- record numbers, counted from 1 ---

@@ -113,14 +113,18 @@ int RecordFaults::step_fault() {
 RecordFile::~RecordFile() { close(); }
 
 void RecordFile::abandon() {
-    wlen_ = 0;
     if (fd_ >= 0) ::close(fd_);
     // A note of records being overwritten stays: only a write that has returned makes it useless.
+    forget_file();
+}
+
+void RecordFile::forget_file() {
     fd_ = -1;
     missing_ = false;
     written_ = false;
     noted_ = false;
     old_size_ = 0;
+    wlen_ = 0;
     rlen_ = 0;
 }
 
@@ -440,13 +444,7 @@ int RecordFile::close() {
         // whole old or new ones), so the note is of no more use.
         if (noted_) ::unlink(note_name_.constData());
     }
-    fd_ = -1;
-    missing_ = false;
-    written_ = false;
-    noted_ = false;
-    old_size_ = 0;
-    wlen_ = 0;
-    rlen_ = 0;
+    forget_file();
     return result;
 }
 

@@ -88,6 +88,7 @@ public:
     static QString undo_path(const QString& path);
 
 private:
+    void forget_file();  // the state of a closed file
     int flush();
     int note_straddlers();
     int recover();

@@ -39,8 +39,7 @@ QString prepare_season_dir(const QString& arg, QString* error) {
         if (dir.isEmpty()) return dir;
     }
 
-    for (DataFile f : kAllDataFiles)
-        if (QFileInfo::exists(data_file_path(dir, f))) return dir;
+    if (!existing_data_file(dir).isEmpty()) return dir;
 
     for (const QString& res : bundled_resource_dirs()) {
         QDirIterator it(res, QDir::Files);

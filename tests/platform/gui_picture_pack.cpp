@@ -162,7 +162,7 @@ TEST(StoredPictures, TheRatioOnePackHoldsWhatTheProgramDraws) {
     ASSERT_EQ(drawn.size(), 34u);  // the logo; 6 handicap and 5 pool buttons, 3 looks each
     QStringList names;
     for (const auto& [key, img] : drawn) {
-        if (!names.contains(key)) names << key;
+        names << key;
         const QImage stored = unpack_picture(pack, key);
         EXPECT_EQ(stored, img.convertToFormat(QImage::Format_ARGB32_Premultiplied)) << key.toStdString();
     }

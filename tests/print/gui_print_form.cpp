@@ -180,8 +180,7 @@ TEST(SystemPrinterTest, ASecondPrintingToFileOffersTheChosenFileAgain) {
     QTemporaryDir dir;
     const QString chosen = dir.filePath(QStringLiteral("week.pdf"));
     SystemPrinter sp;
-    sp.printer().setOutputFormat(QPrinter::PdfFormat);
-    sp.printer().setOutputFileName(chosen);
+    set_pdf_output(sp.printer(), chosen);
     // The system dialog answers itself: the file it offers is noted, then Print or Cancel.
     QString offered;
     auto answer = [&](bool print) {
@@ -214,8 +213,7 @@ TEST(SystemPrinterTest, PagesFitA4) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("a4.pdf"));
     SystemPrinter sp;
-    sp.printer().setOutputFormat(QPrinter::PdfFormat);
-    sp.printer().setOutputFileName(file);
+    set_pdf_output(sp.printer(), file);
     sp.printer().setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     const PageFit fit = printer_page_fit(sp.printer());
     EXPECT_NEAR(fit.scale, 11906.0 / 12240.0, 0.002);

@@ -31,11 +31,7 @@ int main(int argc, char** argv) {
     }
     const double dpr = app.devicePixelRatio();
     std::vector<std::pair<QString, QImage>> pictures;
-    o97::record_art([&](const QString& key, const QPixmap& picture) {
-        for (const auto& kept : pictures)
-            if (kept.first == key) return;  // the same picture asked for again
-        pictures.emplace_back(key, picture.toImage());
-    });
+    o97::record_art([&](const QString& key, const QPixmap& picture) { pictures.emplace_back(key, picture.toImage()); });
     o97::MainWindow::draw_every_picture();
     o97::record_art({});
     const QString path = QDir(out).filePath(QFileInfo(o97::stored_art_path(dpr)).fileName());

@@ -82,9 +82,8 @@ int main(int argc, char** argv) {
     const QString dir = make_directory_argument(rest[1], &error);
     if (dir.isEmpty()) return fail(error);
     // Never write over a season: its pool would be lost.
-    for (DataFile f : kAllDataFiles)
-        if (QFileInfo::exists(data_file_path(dir, f)))
-            return fail(data_file_path(dir, f) + " already exists; give an empty directory");
+    if (const QString taken = existing_data_file(dir); !taken.isEmpty())
+        return fail(taken + " already exists; give an empty directory");
     int copied = 0;
     for (DataFile f : kAllDataFiles) {
         const QString from = data_file_path(src, f);

@@ -95,9 +95,8 @@ int run_replay_new(const CommandLine& cl, const QStringList& args) {
     QString error;
     const QString dir = make_directory_argument(args[0], &error);
     if (dir.isEmpty()) return fail(error);
-    for (DataFile f : kAllDataFiles)
-        if (QFileInfo::exists(data_file_path(dir, f)))
-            return fail(data_file_path(dir, f) + " already exists; give an empty directory");
+    if (const QString taken = existing_data_file(dir); !taken.isEmpty())
+        return fail(taken + " already exists; give an empty directory");
     if (QFileInfo::exists(replay_file_path(dir))) return fail(replay_file_path(dir) + " already exists; give an empty directory");
     QStringList lines = bundled_games_csv().split(QLatin1Char('\n'));
     for (int i = 1; i < lines.size(); ++i) {
