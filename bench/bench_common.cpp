@@ -2,8 +2,8 @@
 
 #include "data/season_csv.h"
 #include "data/season_dir.h"
-#include "mainwin/session.h"
-#include "mainwin/startup.h"
+#include "session/session.h"
+#include "session/startup.h"
 #include "season/bundled.h"
 
 #include <QApplication>

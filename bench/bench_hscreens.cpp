@@ -5,7 +5,7 @@
 #include "bench_common.h"
 
 #include "handicap/ui/screen_panels.h"
-#include "mainwin/session.h"
+#include "session/session.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,7 +6,7 @@
 
 #include "handicap/matchups.h"
 #include "handicap/ui/matchups_panel.h"
-#include "mainwin/session.h"
+#include "session/session.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 
 #include "bench_common.h"
 
-#include "mainwin/session.h"
+#include "session/session.h"
 #include "print/pool_sheets.h"
 #include "print/print_run.h"
 

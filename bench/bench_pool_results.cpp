@@ -5,7 +5,7 @@
 
 #include "bench_common.h"
 
-#include "mainwin/session.h"
+#include "session/session.h"
 #include "pool/monday.h"
 #include "pool/season_screen.h"
 #include "pool/ui/monday_panel.h"

@@ -4,7 +4,7 @@
 
 #include "bench_common.h"
 
-#include "mainwin/session.h"
+#include "session/session.h"
 #include "pool/ui/week_panel.h"
 #include "pool/week_screen.h"
 

@@ -4,7 +4,7 @@
 
 #include "bench_common.h"
 
-#include "mainwin/session.h"
+#include "session/session.h"
 #include "print/handicap_pages.h"
 #include "print/print_run.h"
 

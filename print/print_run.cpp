@@ -1,6 +1,6 @@
 #include "print/print_run.h"
 
-#include "mainwin/session.h"
+#include "session/session.h"
 #include "pool/players.h"
 #include "print/handicap_pages.h"
 #include "print/pool_pages.h"

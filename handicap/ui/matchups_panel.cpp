@@ -1,7 +1,7 @@
 #include "handicap/ui/matchups_panel.h"
 
 #include "handicap/matchups.h"
-#include "mainwin/session.h"
+#include "session/session.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -6,7 +6,7 @@
 #include "dist/program_icon.h"
 #include "help/ui/help_viewer.h"
 #include "help/ui/qt_topic_printer.h"
-#include "mainwin/startup.h"
+#include "session/startup.h"
 #include "mainwin/ui/main_window.h"
 #include "platform/command_line.h"
 #include "platform/ui/qt_platform.h"

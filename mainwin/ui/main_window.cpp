@@ -2,8 +2,8 @@
 
 #include "data/data_files.h"
 #include "handicap/ui/panels.h"
-#include "mainwin/session.h"
-#include "mainwin/startup.h"
+#include "session/session.h"
+#include "session/startup.h"
 #include "mainwin/ui/artwork.h"
 #include "platform/ui/accessible.h"
 #include "platform/ui/grid.h"

@@ -5,7 +5,7 @@
 
 #include "data/screen_view.h"
 #include "data/season.h"
-#include "mainwin/session.h"
+#include "session/session.h"
 #include "platform/seams.h"
 
 #include <QByteArray>

@@ -7,7 +7,7 @@
 #include "data/record_file.h"
 #include "data/replay.h"
 #include "data_fixture.h"
-#include "mainwin/session.h"
+#include "session/session.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 #include "data/data_files.h"
 #include "data/record_codec.h"
 #include "data_fixture.h"
-#include "mainwin/startup.h"
+#include "session/startup.h"
 
 #include <QDir>
 #include <QFile>

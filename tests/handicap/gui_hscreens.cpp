@@ -8,7 +8,7 @@
 #include "common/ui/window.h"
 
 #include "handicap/ui/screen_panels.h"
-#include "mainwin/session.h"
+#include "session/session.h"
 #include "mainwin/ui/main_window.h"
 #include "platform/ui/qt_platform.h"
 

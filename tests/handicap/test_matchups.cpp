@@ -6,7 +6,7 @@
 #include "handicap/engine.h"
 #include "handicap/matchups.h"
 #include "handicap/screen_util.h"
-#include "mainwin/session.h"
+#include "session/session.h"
 
 #include <gtest/gtest.h>
 

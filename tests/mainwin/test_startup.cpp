@@ -3,7 +3,7 @@
 
 #include "mainwin_fixture.h"
 
-#include "mainwin/startup.h"
+#include "session/startup.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -5,8 +5,8 @@
 #include "mainwin_fixture.h"
 
 #include "data/data_files.h"
-#include "mainwin/session.h"
-#include "mainwin/startup.h"
+#include "session/session.h"
+#include "session/startup.h"
 #include "mainwin/ui/artwork.h"
 #include "mainwin/ui/main_window.h"
 #include "platform/ui/gauge_window.h"

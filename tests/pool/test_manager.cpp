@@ -5,7 +5,7 @@
 
 #include "data/password.h"
 #include "data/replay.h"
-#include "mainwin/session.h"
+#include "session/session.h"
 #include "pool/manager.h"
 #include "pool/players.h"
 #include "support_pool.h"

@@ -3,7 +3,7 @@
 
 #include "support_monday.h"
 
-#include "mainwin/session.h"
+#include "session/session.h"
 #include "platform/seams.h"
 #include "pool/monday.h"
 #include "pool/players.h"

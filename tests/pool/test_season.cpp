@@ -4,7 +4,7 @@
 
 #include "support_monday.h"
 
-#include "mainwin/session.h"
+#include "session/session.h"
 #include "platform/seams.h"
 #include "pool/players.h"
 #include "pool/season_screen.h"

@@ -4,7 +4,7 @@
 
 #include "support_pool.h"
 
-#include "mainwin/session.h"
+#include "session/session.h"
 #include "platform/seams.h"
 #include "pool/monday.h"
 #include "pool/players.h"

@@ -3,7 +3,7 @@
 
 #include "support_pool.h"
 
-#include "mainwin/session.h"
+#include "session/session.h"
 #include "pool/players.h"
 #include "pool/week_screen.h"
 #include "data/data_files.h"

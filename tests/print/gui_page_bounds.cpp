@@ -4,7 +4,7 @@
 
 #include "common/support.h"
 
-#include "mainwin/session.h"
+#include "session/session.h"
 #include "pool/players.h"
 #include "print/page_writer.h"
 #include "print/pool_sheets.h"

@@ -5,7 +5,7 @@
 #include "common/support.h"
 #include "support_pdf.h"
 
-#include "mainwin/session.h"
+#include "session/session.h"
 #include "print/print_run.h"
 #include "print/printer.h"
 #include "tools/makepool/pool_gen.h"

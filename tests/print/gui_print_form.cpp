@@ -5,7 +5,7 @@
 #include "print/ui/print_form.h"
 #include "support_pdf.h"
 
-#include "mainwin/session.h"
+#include "session/session.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "report_fixture.h"
 
 #include "data/season_csv.h"
-#include "mainwin/session.h"
+#include "session/session.h"
 
 #include <QFileInfo>
 

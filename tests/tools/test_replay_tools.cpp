@@ -5,7 +5,7 @@
 #include "common/tools.h"
 #include "data/data_files.h"
 #include "data/replay.h"
-#include "mainwin/startup.h"
+#include "session/startup.h"
 #include "scores/reveal.h"
 
 #include <QDir>

@@ -6,7 +6,7 @@
 
 #include "data/data_files.h"
 #include "data/tagged_value.h"
-#include "mainwin/startup.h"
+#include "session/startup.h"
 #include "platform/seams.h"
 
 #include <QCryptographicHash>

@@ -8,7 +8,7 @@
 #include "data/season.h"
 #include "data/season_csv.h"
 #include "handicap/engine.h"
-#include "mainwin/session.h"
+#include "session/session.h"
 #include "platform/seams.h"
 #include "pool/week_screen.h"
 #include "tools/makepool/pool_gen.h"

@@ -8,7 +8,7 @@
 #include "data/screen_view.h"
 #include "data/season.h"
 #include "data/season_csv.h"
-#include "mainwin/session.h"
+#include "session/session.h"
 #include "platform/seams.h"
 #include "pool/monday.h"
 #include "pool/season_screen.h"

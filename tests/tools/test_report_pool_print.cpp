@@ -3,7 +3,7 @@
 
 #include "report_fixture.h"
 
-#include "mainwin/session.h"
+#include "session/session.h"
 #include "print/pool_sheets.h"
 
 #include <QLocale>

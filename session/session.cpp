@@ -1,4 +1,4 @@
-#include "mainwin/session.h"
+#include "session/session.h"
 
 #include "handicap/engine.h"
 #include "handicap/matchups.h"

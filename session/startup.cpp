@@ -2,10 +2,10 @@
 // current week, the working state) with the gauge's captions and advances, and the parts
 // of the main window's load that need no window.
 
-#include "mainwin/startup.h"
+#include "session/startup.h"
 
 #include "data/data_files.h"
-#include "mainwin/session.h"
+#include "session/session.h"
 #include "scores/reveal.h"
 
 namespace o97 {
