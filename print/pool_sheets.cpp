@@ -229,9 +229,15 @@ PickSheet entry_sheet(const PickEntry& e, Season& s) {
     return pick_sheet_of(e.screen(), s);
 }
 
-void connect_entry_sheet(PickEntry& e, Season& s) {
-    set_pick_sheet_source([&e, &s] { return entry_sheet(e, s); });
-    set_page_holds_its_data(1, [&e] { return e.print_copy().has_value(); });
+void connect_entry_sheet(std::function<PickEntry*()> entry, Season& s) {
+    set_pick_sheet_source([entry, &s] {
+        PickEntry* e = entry();
+        return e ? entry_sheet(*e, s) : PickSheet{};
+    });
+    set_page_holds_its_data(1, [entry] {
+        const PickEntry* e = entry();
+        return e && e->print_copy().has_value();
+    });
 }
 
 bool print_player_picks_page(Season& s, Platform&, const ScreenView&, PageWriter& w) {

@@ -88,9 +88,10 @@ bool print_player_picks_page(Season& s, Platform& p, const ScreenView& v, PageWr
 
 // Connects the pool's printing to the screens that ask for it: the Pool Master's print
 // menu (its printer selection, the unpaid list of its own list, the blank sheet) to
-// printer, and the entry screen's sheet to the "  Player's Picks" page.
+// printer, and the entry screen's sheet to the "  Player's Picks" page (entry gives the
+// entry screen, built when first wanted, or nullptr when there is none: no sheet).
 void connect_print_menu(PoolManager& m, Season& s, Platform& p, PrinterSeam& printer);
-void connect_entry_sheet(PickEntry& e, Season& s);
+void connect_entry_sheet(std::function<PickEntry*()> entry, Season& s);
 // The sheet of the "  Player's Picks" page: the entry's print copy when it has one (which
 // then prints without running the entry screen again), else the screen as it stands, and
 // the blank form naming nobody while no player is chosen. Sets s.blank_sheet to match.

@@ -46,15 +46,17 @@ void run_deferred_deletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent
 struct Help : testing_support::WindowFixture {
     QTemporaryDir dir;
     ScriptedTopicPrinter printer;
-    std::unique_ptr<HelpViewer> viewer;
+    HelpViewer* viewer = nullptr;
 
     Help() {
         init_bundled_resources();
         for (const HelpTopic& t : help_topics()) write(t.file, "{\\rtf1 Topic " + QByteArray(t.file) + "}");
         s.app_path = dir.path();
+        topic_output = &printer;
         open();
-        viewer = std::make_unique<HelpViewer>(*w, printer);
+        viewer = &help();
     }
+    ~Help() { w.reset(); }
     void write(const char* file, const QByteArray& bytes) {
         QFile f(QDir(dir.path()).filePath(QString::fromLatin1(file)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));

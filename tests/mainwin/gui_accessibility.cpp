@@ -191,24 +191,23 @@ struct Walk : ::testing::Test {
     QTemporaryDir dir;
     RecordingPrinter printer;
     ScriptedTopicPrinter topic_printer;
-    std::unique_ptr<PrintAll> print_all;
-    std::unique_ptr<HelpViewer> help;
+    PrintAll* print_all = nullptr;
+    HelpViewer* help = nullptr;
 
     void SetUp() override {
         init_bundled_resources();
         o97test::add_season_pool(f.s, 12);
         f.hp.volumes.list = {Volume{QStringLiteral("backup"), dir.path()}};
+        f.printer_output = &printer;
+        f.topic_output = &topic_printer;
         f.open();
-        print_all = std::make_unique<PrintAll>(f.s, f.p, printer,
-                                               [this](int n) { return f.w->run_screen_in_window(n); }, f.w.get());
-        f.w->set_print_opener([this] { print_all->open(); });
-        help = std::make_unique<HelpViewer>(*f.w, topic_printer);
+        f.build_entry_screens();
+        print_all = &f.print_all();
+        help = &f.help();
         f.w->week_selected(9);  // a week of the season with games, results and entries
         activate(f.w.get());
     }
     void TearDown() override {
-        help.reset();
-        print_all.reset();
         f.w.reset();
     }
     QWidget* find(const char* name) const { return f.w->findChild<QWidget*>(QString::fromLatin1(name)); }

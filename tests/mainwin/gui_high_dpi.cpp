@@ -60,6 +60,7 @@ struct ScaledWindow : ::testing::Test {
         ASSERT_EQ(qApp->devicePixelRatio(), 2.0);
         o97test::add_season_pool(f.s, 20);
         f.open();
+        f.build_entry_screens();
         f.w->week_selected(9);
     }
 };

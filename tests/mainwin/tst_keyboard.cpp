@@ -34,8 +34,8 @@ struct Keyboard : testing_support::WindowFixture {
     QTemporaryDir dir;
     std::unique_ptr<PdfFilesPrinter> printer;
     ScriptedTopicPrinter topic_printer;
-    std::unique_ptr<PrintAll> print_all;
-    std::unique_ptr<HelpViewer> help;
+    PrintAll* print_all = nullptr;
+    HelpViewer* help = nullptr;
 
     Keyboard() {
         init_bundled_resources();
@@ -46,18 +46,16 @@ struct Keyboard : testing_support::WindowFixture {
             if (f.open(QIODevice::WriteOnly)) f.write("{\\rtf1 Topic " + QByteArray(t.file) + "}");
         }
         s.app_path = dir.path();
-        open();
         printer = std::make_unique<PdfFilesPrinter>(QDir(dir.path()).filePath(QStringLiteral("page")));
-        print_all = std::make_unique<PrintAll>(s, p, *printer, [this](int n) { return w->run_screen_in_window(n); },
-                                               w.get());
-        w->set_print_opener([this] { print_all->open(); });
-        help = std::make_unique<HelpViewer>(*w, topic_printer);
+        printer_output = printer.get();
+        topic_output = &topic_printer;
+        open();
+        print_all = &WindowFixture::print_all();
+        help = &WindowFixture::help();
         w->activateWindow();
         QTest::qWaitForWindowActive(w.get());
     }
     ~Keyboard() {
-        help.reset();
-        print_all.reset();
         w.reset();
     }
     static QWidget* focus() { return QApplication::focusWidget(); }

@@ -44,6 +44,7 @@ struct Window : testing_support::WindowFixture {
         poolfix::enter(s, 1, 2, e);
         set_password(s, password);
         open();
+        build_entry_screens();
     }
     ManagerPanel* panel() const { return dynamic_cast<ManagerPanel*>(w->panel(kManagerScreen)); }
     template <typename T>

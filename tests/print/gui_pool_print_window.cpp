@@ -1,6 +1,6 @@
-// Printing pool pages from the program's window: the Monday screen shows the page's
-// "more than " rewrite once it has printed; the entry screen's print action prints the
-// player's copy through the print dialog.
+// Printing pool pages from the program as main() puts it together: the Monday screen shows
+// the page's "more than " rewrite once it has printed; the entry screen's print action
+// prints the player's copy through the print dialog.
 
 #include "common/ui/window.h"
 #include "support_pdf.h"
@@ -51,12 +51,8 @@ TEST(PoolPrintWindow, MondayScreenShowsTheShortenedRangesAfterPrinting) {
     set_pick_number(f.s, 0, field::tiebreak_total, 4, 38);
     set_pick_number(f.s, 1, field::tiebreak_total, 4, 45);
     f.open();
-    RecordingPrinter printer;
-    PrintAll print_all(f.s, f.p, printer, [&](int n) { return f.w->run_screen_in_window(n); }, f.w.get());
-    // As the program wires it: a page that rewrites its screen's grid redraws the screen.
-    set_screen_redraw([&](int n, const ScreenView& v) {
-        if (ScreenPanel* pn = f.w->panel(n)) pn->fill(v);
-    });
+    RecordingPrinter& printer = f.recorded_pages;
+    PrintAll& print_all = f.print_all();
     f.w->week_selected(4);
     f.w->run_screen_in_window(kMondayScreen);
     auto* panel = dynamic_cast<MondayPanel*>(f.w->panel(kMondayScreen));
@@ -76,7 +72,6 @@ TEST(PoolPrintWindow, MondayScreenShowsTheShortenedRangesAfterPrinting) {
     // Drawn again, the screen shows the ranges in full.
     f.w->run_screen_in_window(kMondayScreen);
     EXPECT_EQ(ranges_in(panel->grid(), QStringLiteral("more than ")), before);
-    set_screen_redraw({});
 }
 
 }  // namespace
@@ -91,13 +86,10 @@ TEST(PoolPrintWindow, EntryScreensPrintActionPrintsThePlayersCopy) {
     QString error;
     ASSERT_TRUE(poolgen::make_pool(f.s, o, &error));
     f.open();
-    RecordingPrinter printer;
-    PrintAll print_all(f.s, f.p, printer, [&](int n) { return f.w->run_screen_in_window(n); }, f.w.get());
+    RecordingPrinter& printer = f.recorded_pages;
+    PrintAll& print_all = f.print_all();
     auto* enter = dynamic_cast<EnterPanel*>(f.w->panel(kEnterScreen));
     ASSERT_NE(enter, nullptr);
-    // As the program wires it.
-    enter->entry().open_print_dialog = [&] { print_all.open(); };
-    connect_entry_sheet(enter->entry(), f.s);
 
     f.w->week_selected(9);
     f.w->run_screen_in_window(kEnterScreen);
@@ -118,7 +110,6 @@ TEST(PoolPrintWindow, EntryScreensPrintActionPrintsThePlayersCopy) {
     EXPECT_EQ(marks, e.screen().rows);
     EXPECT_EQ(job.find(QStringLiteral("Print Your Pool Name")), nullptr);
     EXPECT_FALSE(f.s.blank_sheet);
-    set_pick_sheet_source({});
 }
 
 }  // namespace
@@ -133,7 +124,7 @@ struct EntryPrintFixture : ::testing::Test {
     WindowFixture f;
     QTemporaryDir dir;
     std::unique_ptr<PdfFilesPrinter> printer;
-    std::unique_ptr<PrintAll> print_all;
+    PrintAll* print_all = nullptr;
     EnterPanel* enter = nullptr;
 
     void SetUp() override {
@@ -144,18 +135,16 @@ struct EntryPrintFixture : ::testing::Test {
         ASSERT_TRUE(poolgen::make_pool(f.s, o, &error));
         f.s.app_path = dir.path();  // the quick save writes here
         f.s.password = TaggedValue::text(QStringLiteral("secret"));
-        f.open();
         printer = std::make_unique<PdfFilesPrinter>(dir.filePath(QStringLiteral("copy")));
-        print_all = std::make_unique<PrintAll>(f.s, f.p, *printer,
-                                               [this](int n) { return f.w->run_screen_in_window(n); }, f.w.get());
+        f.printer_output = printer.get();
+        f.open();
+        print_all = &f.print_all();
         enter = dynamic_cast<EnterPanel*>(f.w->panel(kEnterScreen));
         ASSERT_NE(enter, nullptr);
-        f.w->set_print_opener([this] { print_all->open(); });
-        connect_entry_sheet(enter->entry(), f.s);
         f.w->week_selected(9);
         f.w->run_screen_in_window(kEnterScreen);
     }
-    void TearDown() override { set_pick_sheet_source({}); }
+    void TearDown() override { f.w.reset(); }
 
     // Clicks the dialog's Print and returns the -layout text of the one file it wrote.
     QString print_dialog_copy() {
@@ -194,6 +183,27 @@ void expect_copy(const QString& text, const PickSheet& sheet) {
     EXPECT_TRUE(tie->contains(QRegularExpression(QStringLiteral("\\b%1\\b.*\\b%2\\b").arg(sheet.home_score, sheet.visitor_score))))
         << tie->toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Print Your Pool Name")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Please enter a score for each team below")));
+}
+
+// The entry left open ("No" to the lock question), its copy printed ("OK"): the player
+// may come back and change it, and his copy shows what he submitted.
+TEST_F(EntryPrintFixture, CopyOfAnEntryLeftOpenAtSubmitShowsTheEntry) {
+    PickEntry& e = enter->entry();
+    const QString name = f.s.users[2];
+    f.hp.messages.answers = {Answer::Yes};  // the week question
+    e.choose_name(name);
+    ASSERT_TRUE(f.s.entering_picks);
+    e.quick_pick(QuickPick::Random);
+    e.score_changed(0, QStringLiteral("31"));
+    e.score_changed(1, QStringLiteral("10"));
+    const PickSheet entered = pick_sheet_of(e.screen(), f.s);
+    f.hp.messages.answers = {Answer::No, Answer::OK};
+    e.enter_picks(EntryAction::Submit);
+    ASSERT_FALSE(e.screen().visible);
+    const QString text = print_dialog_copy();
+    EXPECT_TRUE(text.contains(QStringLiteral("Pick Sheet for %1 - Week 10").arg(name))) << text.toStdString();
+    expect_copy(text, entered);
 }
 
 TEST_F(EntryPrintFixture, CopyAfterSubmitAndAfterTheLockedEntrysQuestionShowsTheEntry) {

@@ -27,18 +27,14 @@ namespace {
 struct PrintFormTest : ::testing::Test {
     WindowFixture f;
     RecordingPrinter printer;
-    std::unique_ptr<PrintAll> print_all;
+    PrintAll* print_all = nullptr;
 
     void SetUp() override {
+        f.printer_output = &printer;
         f.open();
-        print_all = std::make_unique<PrintAll>(f.s, f.p, printer,
-                                               [this](int n) { return f.w->run_screen_in_window(n); }, f.w.get());
-        f.w->set_print_opener([this] { print_all->open(); });
+        print_all = &f.print_all();
     }
-    void TearDown() override {
-        print_all.reset();
-        f.w.reset();
-    }
+    void TearDown() override { f.w.reset(); }
     void choose_week(int k) { f.w->week_selected(k); }
     QAction* print_action() { return f.w->findChild<QAction*>(QStringLiteral("Print")); }
     PrintForm* form() { return print_all->form(); }

@@ -1,0 +1,101 @@
+#include "mainwin/app/program.h"
+
+#include "data/season_dir.h"
+#include "help/ui/help_viewer.h"
+#include "help/ui/qt_topic_printer.h"
+#include "mainwin/ui/main_window.h"
+#include "platform/ui/qt_platform.h"
+#include "platform/ui/startup_probe.h"
+#include "pool/ui/enter_panel.h"
+#include "pool/ui/manager_panel.h"
+#include "print/pool_pages.h"
+#include "print/pool_sheets.h"
+#include "print/ui/print_form.h"
+#include "season/bundled.h"
+#include "season/games.h"
+#include "session/startup.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
+
+namespace o97 {
+
+Program::Program(Season& s, Platform& p, ProgramOptions options) : s_(s), p_(p) {
+    window_ = std::make_unique<MainWindow>(s, p, options.panels ? *options.panels : MainWindow::program_panels(),
+                                           nullptr, MainWindow::program_entry_screens());
+    MainWindow& w = *window_;
+    PrinterSeam* printer = options.printer;
+    if (!printer) printer = (system_printer_ = std::make_unique<SystemPrinter>(&w)).get();
+    TopicPrinter* topic_printer = options.topic_printer;
+    if (!topic_printer) topic_printer = (system_topic_printer_ = std::make_unique<QtTopicPrinter>()).get();
+
+    help_ = std::make_unique<HelpViewer>(w, *topic_printer);  // the Help menu and F1
+    // File / Print: the print dialog; each page's screen is drawn in the window before it prints.
+    print_all_ = std::make_unique<PrintAll>(s, p, *printer, [&w](int n) { return w.run_screen_in_window(n); }, &w);
+    w.set_print_opener([this] { print_all_->open(); });
+    // "  Player's Picks" prints the entry screen's sheet: the copy taken at Submit or at a
+    // locked entry's print question, else the screen as it stands. The entry screen and
+    // the pool manager are built when first wanted (the entry screen, when the dialog first
+    // asks for its sheet); the Pool Master's print menu prints on the same printer.
+    connect_entry_sheet(
+        [&w]() -> PickEntry* {
+            auto* enter = dynamic_cast<EnterPanel*>(w.panel(kEnterScreen));
+            return enter ? &enter->entry() : nullptr;
+        },
+        s);
+    w.when_built(kManagerScreen, [&s, &p, printer](ScreenPanel* pn) {
+        if (auto* man = dynamic_cast<ManagerPanel*>(pn)) connect_print_menu(man->manager(), s, p, *printer);
+    });
+    // A page that changes its screen's grid (the Monday page's "> 44 pts") redraws it.
+    set_screen_redraw([&w](int n, const ScreenView& v) {
+        if (ScreenPanel* pn = w.panel(n)) pn->fill(v);
+    });
+}
+
+Program::~Program() {
+    set_screen_redraw({});
+    set_pick_sheet_source({});
+    help_.reset();
+    print_all_.reset();
+    system_printer_.reset();
+    window_.reset();
+}
+
+bool Program::load(const QImage& background) { return window_->load(background); }
+
+int run_program(const QString& dir_arg, const std::optional<QDate>& today) {
+    init_bundled_resources();
+    QString error;
+    const QString dir = prepare_season_dir(dir_arg, &error);
+    if (dir.isEmpty()) {
+        std::fprintf(stderr, "oddsmith97: %s\n", error.toLocal8Bit().constData());
+        QMessageBox::critical(nullptr, QStringLiteral("Oddsmith97"), error);
+        return 1;
+    }
+
+    QtPlatform qt;
+    Platform p = qt.platform();
+    // The one clock every reader of today goes through: --today's date, the replay's, or the real one.
+    std::optional<FixedClock> fixed_clock;
+    ReplayStartup replay;
+    if (today) p.clock = &fixed_clock.emplace(*today);
+    else start_replay_session(replay, dir, qt.clock, bundled_games_csv);
+    if (replay.clock) p.clock = &*replay.clock;
+    Season s;
+    QImage background;
+    startup_stage1(s, p, dir, true, [&] { background = load_background_picture(s.app_path); });
+    p.gauge->close_gauge();
+    p.pointer->process_events();
+
+    Program program(s, p);
+    MainWindow& w = program.window();
+    install_startup_probe(&w);  // the start-up benchmark's measuring point, when asked for
+    if (!program.load(background)) return 0;  // the display check said stop
+    if (replay.clock) w.setWindowTitle(replay_title(s, p.clock->real_today()));
+    if (!replay.message.isEmpty()) p.messages->ask(replay.message, Buttons::OK, replay.icon, QStringLiteral("Replay"));
+    p.pointer->process_events();
+    return QApplication::exec();
+}
+
+}  // namespace o97
