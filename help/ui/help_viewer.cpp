@@ -2,33 +2,23 @@
 
 #include "help/help_topics.h"
 #include "help/ui/help_form.h"
-#include "mainwin/ui/main_window.h"
 
 namespace o97 {
 
-HelpViewer::HelpViewer(MainWindow& w, TopicPrinter& printer) : w_(w), printer_(printer) {
-    w_.set_help_opener([this] { open_from_menu(); });
-}
+HelpViewer::HelpViewer(HelpHost host, Platform& p, TopicPrinter& printer)
+    : host_(std::move(host)), p_(p), printer_(printer) {}
 
-HelpViewer::~HelpViewer() {
-    w_.set_help_opener(nullptr);
-    delete form_.data();
-}
+HelpViewer::~HelpViewer() { delete form_.data(); }
 
 HelpForm* HelpViewer::form() const { return form_.data(); }
 
-void HelpViewer::open_from_menu() {
-    open(help_topic_for([this](int n) {
-        const ScreenPanel* pn = w_.panel(n);
-        return pn && pn->isVisibleTo(&w_);
-    }));
-}
+void HelpViewer::open_from_menu() { open(help_topic_for(host_.screen_shown)); }
 
 void HelpViewer::open(int topic) {
     if (form_)
         form_->show_topic(topic);
     else
-        form_ = new HelpForm(w_.season().app_path, topic, w_.platform(), printer_, &w_);
+        form_ = new HelpForm(host_.topic_dir(), topic, p_, printer_, host_.window);
     if (form_->isMinimized())
         form_->showNormal();
     else

@@ -2,18 +2,30 @@
 // The help viewer of the main window: its Help menu (and F1) open the help window on the
 // topic of the screen now shown, whether the window is closed, hidden or open.
 
+#include "platform/seams.h"
+
 #include <QPointer>
+#include <QString>
+#include <functional>
+
+class QWidget;
 
 namespace o97 {
 
 class HelpForm;
-class MainWindow;
 struct TopicPrinter;
+
+// What the viewer needs of the window whose Help menu it serves.
+struct HelpHost {
+    QWidget* window = nullptr;                // the help window's owner
+    std::function<bool(int)> screen_shown;    // whether screen n's panel is shown in it
+    std::function<QString()> topic_dir;       // where the topic files are (the season directory)
+};
 
 class HelpViewer {
 public:
-    // Gives w's Help menu to this viewer; printer prints its topics.
-    HelpViewer(MainWindow& w, TopicPrinter& printer);
+    // printer prints its topics. The window's Help menu calls open_from_menu.
+    HelpViewer(HelpHost host, Platform& p, TopicPrinter& printer);
     ~HelpViewer();
     HelpViewer(const HelpViewer&) = delete;
     HelpViewer& operator=(const HelpViewer&) = delete;
@@ -27,7 +39,8 @@ public:
     HelpForm* form() const;
 
 private:
-    MainWindow& w_;
+    HelpHost host_;
+    Platform& p_;
     TopicPrinter& printer_;
     QPointer<HelpForm> form_;
 };

@@ -30,7 +30,16 @@ Program::Program(Season& s, Platform& p, ProgramOptions options) : s_(s), p_(p) 
     TopicPrinter* topic_printer = options.topic_printer;
     if (!topic_printer) topic_printer = (system_topic_printer_ = std::make_unique<QtTopicPrinter>()).get();
 
-    help_ = std::make_unique<HelpViewer>(w, *topic_printer);  // the Help menu and F1
+    // The Help menu and F1: the help window on the topic of the screen shown.
+    HelpHost help_host;
+    help_host.window = &w;
+    help_host.screen_shown = [&w](int n) {
+        const ScreenPanel* pn = w.panel(n);
+        return pn && pn->isVisibleTo(&w);
+    };
+    help_host.topic_dir = [&s] { return s.app_path; };
+    help_ = std::make_unique<HelpViewer>(std::move(help_host), p, *topic_printer);
+    w.set_help_opener([this] { help_->open_from_menu(); });
     // File / Print: the print dialog; each page's screen is drawn in the window before it prints.
     print_all_ = std::make_unique<PrintAll>(s, p, *printer, [&w](int n) { return w.run_screen_in_window(n); }, &w);
     w.set_print_opener([this] { print_all_->open(); });
@@ -56,6 +65,8 @@ Program::Program(Season& s, Platform& p, ProgramOptions options) : s_(s), p_(p) 
 Program::~Program() {
     set_screen_redraw({});
     set_pick_sheet_source({});
+    window_->set_help_opener({});
+    window_->set_print_opener({});
     help_.reset();
     print_all_.reset();
     system_printer_.reset();
