@@ -1,0 +1,1 @@
+#include "pool/ui/enter_panel.h"

@@ -1,0 +1,1 @@
+#include "mainwin/app/program.h"
