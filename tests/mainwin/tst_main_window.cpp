@@ -8,9 +8,12 @@
 #include "session/session.h"
 #include "session/startup.h"
 #include "mainwin/ui/artwork.h"
+#include "help/topic_printer.h"
+#include "mainwin/app/program.h"
 #include "mainwin/ui/main_window.h"
 #include "platform/ui/gauge_window.h"
 #include "platform/ui/qt_platform.h"
+#include "print/printer.h"
 #include "season/bundled.h"
 
 #include <QAction>
@@ -600,7 +603,13 @@ private slots:
         Season s;
         startup_stage1(s, p, dir.path());
         p.gauge->close_gauge();
-        MainWindow w(s, p, MainWindow::program_panels(), nullptr, MainWindow::program_entry_screens());
+        RecordingPrinter printed;
+        ScriptedTopicPrinter topics;
+        ProgramOptions o;
+        o.printer = &printed;
+        o.topic_printer = &topics;
+        Program program(s, p, o);  // as main() puts it together
+        MainWindow& w = program.window();
         w.set_end_program([] {});
         std::vector<QString> built;
         w.when_built(6, [&built](ScreenPanel* pn) { built.push_back(pn->objectName()); });
