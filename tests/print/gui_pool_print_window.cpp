@@ -146,6 +146,19 @@ struct EntryPrintFixture : ::testing::Test {
     }
     void TearDown() override { f.w.reset(); }
 
+    // name's entry of the week: the week question answered Yes, random picks, 24 to 17 on
+    // Monday night; the sheet the screen then shows.
+    PickSheet fill_entry(const QString& name) {
+        PickEntry& e = enter->entry();
+        f.hp.messages.answers = {Answer::Yes};
+        e.choose_name(name);
+        EXPECT_TRUE(f.s.entering_picks);
+        e.quick_pick(QuickPick::Random);
+        e.score_changed(0, QStringLiteral("24"));
+        e.score_changed(1, QStringLiteral("17"));
+        return pick_sheet_of(e.screen(), f.s);
+    }
+
     // Clicks the dialog's Print and returns the -layout text of the one file it wrote.
     QString print_dialog_copy() {
         EXPECT_NE(print_all->form(), nullptr);
@@ -186,53 +199,34 @@ void expect_copy(const QString& text, const PickSheet& sheet) {
     EXPECT_FALSE(text.contains(QStringLiteral("Please enter a score for each team below")));
 }
 
-// The entry left open ("No" to the lock question), its copy printed ("OK"): the player
-// may come back and change it, and his copy shows what he submitted.
-TEST_F(EntryPrintFixture, CopyOfAnEntryLeftOpenAtSubmitShowsTheEntry) {
-    PickEntry& e = enter->entry();
-    const QString name = f.s.users[2];
-    f.hp.messages.answers = {Answer::Yes};  // the week question
-    e.choose_name(name);
-    ASSERT_TRUE(f.s.entering_picks);
-    e.quick_pick(QuickPick::Random);
-    e.score_changed(0, QStringLiteral("31"));
-    e.score_changed(1, QStringLiteral("10"));
-    const PickSheet entered = pick_sheet_of(e.screen(), f.s);
-    f.hp.messages.answers = {Answer::No, Answer::OK};
-    e.enter_picks(EntryAction::Submit);
-    ASSERT_FALSE(e.screen().visible);
-    const QString text = print_dialog_copy();
-    EXPECT_TRUE(text.contains(QStringLiteral("Pick Sheet for %1 - Week 10").arg(name))) << text.toStdString();
-    expect_copy(text, entered);
-}
-
 TEST_F(EntryPrintFixture, CopyAfterSubmitAndAfterTheLockedEntrysQuestionShowsTheEntry) {
     PickEntry& e = enter->entry();
-    const QString name = f.s.users[1];
-    f.hp.messages.answers = {Answer::Yes};  // the week question
-    e.choose_name(name);
-    ASSERT_TRUE(f.s.entering_picks);
-    e.quick_pick(QuickPick::Random);
-    e.score_changed(0, QStringLiteral("24"));
-    e.score_changed(1, QStringLiteral("17"));
-    const PickSheet entered = pick_sheet_of(e.screen(), f.s);
-    // Lock it, print a copy: the dialog opens, the submit saves and goes on to Player
-    // Summaries before Print is clicked.
-    f.hp.messages.answers = {Answer::Yes, Answer::OK};
-    e.enter_picks(EntryAction::Submit);
-    ASSERT_EQ(f.s.cur_screen, kWeekScreen);
-    ASSERT_FALSE(e.screen().visible);
-    QString text = print_dialog_copy();
-    EXPECT_TRUE(text.contains(QStringLiteral("Pick Sheet for %1 - Week 10").arg(name))) << text.toStdString();
-    expect_copy(text, entered);
-    EXPECT_EQ(f.s.cur_screen, kWeekScreen) << "the copy printed without the entry screen";
+    // Left open ("No" to the lock question: the player may come back and change it), then
+    // locked; a copy printed each time: the dialog opens, the submit saves and goes on to
+    // Player Summaries before Print is clicked.
+    QString name;
+    PickSheet entered;
+    for (const Answer lock : {Answer::No, Answer::Yes}) {
+        SCOPED_TRACE(lock == Answer::Yes ? "locked" : "left open");
+        if (lock == Answer::Yes) f.w->run_screen_in_window(kEnterScreen);
+        name = f.s.users[lock == Answer::Yes ? 1 : 2];
+        entered = fill_entry(name);
+        f.hp.messages.answers = {lock, Answer::OK};
+        e.enter_picks(EntryAction::Submit);
+        ASSERT_EQ(f.s.cur_screen, kWeekScreen);
+        ASSERT_FALSE(e.screen().visible);
+        const QString text = print_dialog_copy();
+        EXPECT_TRUE(text.contains(QStringLiteral("Pick Sheet for %1 - Week 10").arg(name))) << text.toStdString();
+        expect_copy(text, entered);
+        EXPECT_EQ(f.s.cur_screen, kWeekScreen) << "the copy printed without the entry screen";
+    }
 
     // The locked entry: its message, then "Print a copy of your picks?" OK, the week question.
     f.w->run_screen_in_window(kEnterScreen);
     f.hp.messages.answers = {Answer::OK, Answer::OK, Answer::Yes};
     e.choose_name(name);
     ASSERT_EQ(f.s.cur_screen, -1);
-    text = print_dialog_copy();
+    const QString text = print_dialog_copy();
     EXPECT_TRUE(text.contains(QStringLiteral("Pick Sheet for %1 - Week 10").arg(name))) << text.toStdString();
     expect_copy(text, entered);
     EXPECT_EQ(f.s.cur_screen, -1);
