@@ -21,7 +21,7 @@
 
 namespace o97 {
 
-Program::Program(Season& s, Platform& p, ProgramOptions options) : s_(s), p_(p) {
+Program::Program(Season& s, Platform& p, ProgramOptions options) {
     window_ = std::make_unique<MainWindow>(s, p, options.panels ? *options.panels : MainWindow::program_panels(),
                                            nullptr, MainWindow::program_entry_screens());
     MainWindow& w = *window_;

@@ -50,8 +50,6 @@ public:
     HelpViewer& help() const { return *help_; }
 
 private:
-    Season& s_;
-    Platform& p_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<PrinterSeam> system_printer_;
     std::unique_ptr<TopicPrinter> system_topic_printer_;
