@@ -15,6 +15,7 @@
 #include "print/pool_pages.h"
 #include "print/pool_sheets.h"
 #include "print/ui/print_form.h"
+#include "scores/reveal.h"
 #include "platform/ui/startup_probe.h"
 #include "season/bundled.h"
 #include "season/games.h"
@@ -77,10 +78,15 @@ int main(int argc, char** argv) {
     o97::Platform p = qt.platform();
     // The one clock every reader of today goes through: --today's date, the replay's, or the real one.
     o97::ReplayStartup replay;
-    if (fixed_clock) p.clock = &*fixed_clock;
-    else o97::start_replay_session(replay, dir, qt.clock, o97::bundled_games_csv);
+    if (fixed_clock) {
+        p.clock = &*fixed_clock;
+        o97::start_off_replay_session(replay, dir, *today);
+    } else {
+        o97::start_replay_session(replay, dir, qt.clock, o97::bundled_games_csv, p.messages);
+    }
     if (replay.clock) p.clock = &*replay.clock;
     o97::Season s;
+    o97::apply_replay_startup(s, replay);
     QImage background;
     o97::startup_stage1(s, p, dir, true, [&] { background = o97::load_background_picture(s.app_path); });
     p.gauge->close_gauge();
@@ -107,7 +113,12 @@ int main(int argc, char** argv) {
         return enter ? o97::pick_sheet_of(enter->entry().screen(), s) : o97::PickSheet{};
     });
     w.when_built(o97::kManagerScreen, [&s, &p, &printer](o97::ScreenPanel* pn) {
-        if (auto* man = dynamic_cast<o97::ManagerPanel*>(pn)) o97::connect_print_menu(man->manager(), s, p, printer);
+        if (auto* man = dynamic_cast<o97::ManagerPanel*>(pn)) {
+            o97::connect_print_menu(man->manager(), s, p, printer);
+            man->manager().hide_revealed = [&s](const QDate& today, const QDate& was, QStringList* hidden, QString* error) {
+                return o97::hide_replay_results(s, o97::bundled_games_csv(), today, was, hidden, error);
+            };
+        }
     });
     // A page that changes its screen's grid (the Monday page's "> 44 pts") redraws it.
     o97::set_screen_redraw([&w](int n, const o97::ScreenView& v) {

@@ -371,7 +371,9 @@ TEST(ReplayStartup, TheClockTheRevealAndTheTitle) {
     EXPECT_FALSE(damaged.clock);
     EXPECT_EQ(damaged.icon, Icon::Exclamation);
     EXPECT_TRUE(damaged.message.endsWith("line 1: not a replay file (it starts \"Oddsmith 97 replay\")\n\n"
-                                         "Oddsmith 97 runs on today's date. Start the replay again with Replay on "
-                                         "Manage the Pool or with oddsmith97-season --replay."))
+                                         "Nothing was revealed, and Oddsmith 97 runs on today's date for looking "
+                                         "only: Save is refused. Start the replay again with Replay on Manage the "
+                                         "Pool or with oddsmith97-season --replay."))
         << damaged.message.toStdString();
+    EXPECT_FALSE(damaged.looking_only.isEmpty());
 }

@@ -617,7 +617,14 @@ TEST(Manager, ReplayControlWritesTheReplayFileBehindThePassword) {
     EXPECT_EQ(file.replay->week, 5);
     EXPECT_EQ(file.replay->tuesday, QDate(2026, 12, 15));
     EXPECT_EQ(c.chosen, 4);
-    EXPECT_EQ(c.status, "Week 05 from Tuesday 15 Dec 2026");
+    EXPECT_EQ(c.status, "Week 05, today 17 Dec 2026 = 24 Jul 1997");
+    // Three real weeks on, the list shows the week the replay has reached.
+    x.hp.clock.date = QDate(2027, 1, 7);
+    x.m.show_man();
+    EXPECT_EQ(c.chosen, 7);
+    EXPECT_EQ(c.status, "Week 08, today 7 Jan 2027 = 14 Aug 1997");
+    x.hp.clock.date = QDate(2026, 12, 17);
+    x.m.show_man();
 
     // Off ends it.
     x.hp.messages.shown.clear();
