@@ -301,13 +301,15 @@ void EnterPanel::refresh() {
         // The whole box turns red while its row has no pick; its check mark stays white.
         const QColor back = b.red ? kMarkRed : QColor(Qt::white);
         const QColor text = b.locked ? kLockedGrey : kDarkRed;
-        if (c->palette().color(QPalette::Window) != back || c->palette().color(QPalette::WindowText) != text) {
+        const bool back_changed = c->palette().color(QPalette::Window) != back;
+        if (back_changed || c->palette().color(QPalette::WindowText) != text) {
             set_colours(c, text, back);
             QPalette pal = c->palette();
             pal.setColor(QPalette::Base, Qt::white);
             c->setPalette(pal);
-            c->setStyleSheet(QStringLiteral("QCheckBox { background-color: %1; color: %2; }")
-                                 .arg(back.name(), text.name()));
+            if (back_changed || !c->styleSheet().isEmpty())
+                c->setStyleSheet(QStringLiteral("QCheckBox { background-color: %1; color: %2; }")
+                                     .arg(back.name(), text.name()));
         }
     }
     tiebreak_box_->setTitle(ui.tiebreak_heading);
