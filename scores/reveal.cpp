@@ -208,10 +208,7 @@ bool hide_in_dir(const QString& dir, const QString& games_csv, const QDate& toda
     return replace_data_files(
                path, files,
                [&s](std::map<DataFile, RecordFile>& out, DataFile* failed) {
-                   for (int t = 1; t <= kTeams; ++t)
-                       if (const int e = write_grid_team(s, t, out[DataFile::Scores], out[DataFile::Odds],
-                                                         out[DataFile::Diffs], failed))
-                           return e;
+                   if (const int e = write_grid_teams(s, out, failed)) return e;
                    for (int r = 0; r < kPoolRows; ++r)
                        if (const int e = write_pool_row(s, r, out[DataFile::Pool])) {
                            *failed = DataFile::Pool;
