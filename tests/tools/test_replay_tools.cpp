@@ -225,3 +225,31 @@ TEST(ReplayTools, ReplayTellsItsDayAndMovedBackHidesAgain) {
     EXPECT_EQ(unscored_rows(t.out, "## Week 06 scores"), 26);
     EXPECT_EQ(season({"--replay", "off", dir}).out, "Replay: off\n");
 }
+
+// Dates the program refuses or asks about: --replay refuses a file dated ahead, and the
+// report tool, which only reads, reveals in memory and warns.
+TEST(ReplayTools, WrongReplayDatesAreRefusedOrWarnedAbout) {
+    QTemporaryDir tmp;
+    const QString dir = tmp.path() + "/pool";
+    ASSERT_EQ(season({"--replay-new", dir}).exit_code, 0);
+    const QDate real = QDate::currentDate();
+    QString error;
+    ASSERT_TRUE(write_replay_file(dir, Replay{5, tuesday_of(real).addDays(14)}, &error));
+    const QByteArray scores = file_bytes(data_file_path(dir, DataFile::Scores));
+    ToolRun r = season({"--replay", "6", dir});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_TRUE(r.err.contains(replay_file_path(dir) + ": its Tuesday ")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("is still ahead")) << r.err.toStdString();
+    EXPECT_EQ(file_bytes(data_file_path(dir, DataFile::Scores)), scores);
+    ToolRun t = run_program(report_tool(), {dir, "2:scores"});
+    EXPECT_EQ(t.exit_code, 0);
+    EXPECT_TRUE(t.err.contains("is still ahead")) << t.err.toStdString();
+
+    // Years back: the report reveals it all in memory and says so.
+    ASSERT_TRUE(write_replay_file(dir, Replay{5, tuesday_of(real.addYears(-6))}, &error));
+    t = run_program(report_tool(), {dir, "6:scores"});
+    EXPECT_EQ(t.exit_code, 0);
+    EXPECT_EQ(unscored_rows(t.out, "## Week 06 scores"), 0);
+    EXPECT_TRUE(t.err.contains("the replay reveals the results of Week 02, Week 03")) << t.err.toStdString();
+    EXPECT_EQ(file_bytes(data_file_path(dir, DataFile::Scores)), scores);
+}
