@@ -1,6 +1,7 @@
 #include "data/data_files.h"
 
 #include "data/file_commit.h"
+#include "data/replay.h"
 #include "data/password.h"
 #include "data/record_codec.h"
 #include "data/reporters.h"
@@ -526,6 +527,7 @@ void begin_saving(Season& s, Platform& p) {
 }
 
 bool save_data_files(Season& s, Platform& p) {
+    if (refuse_looking_only(s, p)) return false;
     GaugeSeam& gauge = *p.gauge;
     begin_saving(s, p);
 

@@ -1,6 +1,7 @@
 #include "data/replay.h"
 
 #include "data/season.h"
+#include "data/season_csv.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,6 +28,67 @@ QDate replay_today(const Replay& r, const QDate& real_today) {
     // Week W is current from calendar entry W - 2 up to the day before entry W - 1, so the
     // replay's Tuesday stands for entry W - 2 and every later day for the same distance on.
     return calendar_week_date(r.week - 2).addDays(r.tuesday.daysTo(real_today));
+}
+
+QString replay_date_fault(const Replay& r, const QDate& real_today) {
+    const QString format = QStringLiteral("d MMM yyyy");
+    if (real_today < r.tuesday)
+        return QStringLiteral("its Tuesday %1 is still ahead (today is %2): a replay starts in the real week "
+                              "it is given")
+            .arg(r.tuesday.toString(format), real_today.toString(format));
+    return QString();
+}
+
+ReplayFile read_checked_replay_file(const QString& dir, const QDate& real_today) {
+    ReplayFile out = read_replay_file(dir);
+    if (!out.replay) return out;
+    if (const QString fault = replay_date_fault(*out.replay, real_today); !fault.isEmpty()) {
+        out.replay.reset();
+        out.error = replay_file_path(dir) + QStringLiteral(": ") + fault;
+    }
+    return out;
+}
+
+int replay_week(const Season& s, const QDate& today) { return week_from_date(s, today) + 1; }
+
+QString replay_now_text(const Replay& r, const QDate& real_today) {
+    static const Season calendar = [] {
+        Season s;
+        set_constants(s);
+        return s;
+    }();
+    const QDate today = replay_today(r, real_today);
+    const QString format = QStringLiteral("d MMM yyyy");
+    return selector_text(replay_week(calendar, today) - 1) + QStringLiteral(", today ") +
+           real_today.toString(format) + QStringLiteral(" = ") + today.toString(format);
+}
+
+int game_day_in_week(const QString& day) {
+    const int d = game_day_index(day);
+    return d < 0 ? 5 : d;
+}
+
+GameDay game_day_state(const Season& s, int gw, const QString& day, const QDate& today) {
+    const int week = replay_week(s, today);
+    if (gw < week) return GameDay::Past;
+    if (gw > week || week > kGameWeeks) return GameDay::Ahead;
+    // The current week's days count from the day its real week began.
+    if (today < s.week_dates[week - 2]) return GameDay::Ahead;
+    const int game = game_day_in_week(day), now = day_in_week(today);
+    return game < now ? GameDay::Past : game == now ? GameDay::Today : GameDay::Ahead;
+}
+
+QString week_list_text(const QList<int>& weeks) {
+    QStringList names;
+    for (int w : weeks) names << selector_text(w - 1);
+    return names.join(QStringLiteral(", "));
+}
+
+bool refuse_looking_only(const Season& s, Platform& p) {
+    if (s.looking_only.isEmpty()) return false;
+    p.messages->ask(QStringLiteral("Nothing was saved: this season is open for looking only.\n\n") + s.looking_only,
+                    Buttons::OK, Icon::Exclamation, QStringLiteral("Save"));
+    return true;
 }
 
 QString replay_file_path(const QString& dir) { return QDir(dir).filePath(QLatin1String(kReplayFileName)); }

@@ -17,10 +17,13 @@
 #include "platform/seams.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <optional>
 
 namespace o97 {
+
+struct Season;
 
 inline constexpr const char* kReplayFileName = "replay.txt";
 inline constexpr int kFirstReplayWeek = 2;  // the calendar never opens on "Week 01"
@@ -59,6 +62,38 @@ QString replay_file_text(const Replay& r);
 bool write_replay_file(const QString& dir, const Replay& r, QString* error);
 // Ends the replay: removes the file (none is no error).
 bool remove_replay_file(const QString& dir, QString* error);
+
+// What is wrong with the dates of a replay on the real date real_today, or an empty text:
+// a replay whose Tuesday is still ahead would run a calendar nobody has reached.
+QString replay_date_fault(const Replay& r, const QDate& real_today);
+
+// The replay file read as read_replay_file does, with its dates checked against the real
+// date: a file whose dates are wrong gives error set (the file named) and no replay.
+ReplayFile read_checked_replay_file(const QString& dir, const QDate& real_today);
+
+// Where the replay stands on the real date: "Week 05, today 3 Jan 2027 = 27 Jul 1997"
+// (the week current now, the real date and the program's today).
+QString replay_now_text(const Replay& r, const QDate& real_today);
+
+// The game week current on the replay's day today (2 to 18, as the calendar opens).
+int replay_week(const Season& s, const QDate& today);
+
+// The day of a game in its Tuesday-to-Monday week from the schedule's day ("thu", "sun"):
+// 0 for Tuesday to 6 for Monday; a day the schedule does not name counts as Sunday.
+int game_day_in_week(const QString& day);
+
+// Where the day of a game of game week gw played on day ("thu", ...) stands on the
+// program's day today of the season's calendar: not begun, begun today, or over.
+enum class GameDay { Ahead, Today, Past };
+GameDay game_day_state(const Season& s, int gw, const QString& day, const QDate& today);
+
+// The game weeks of the scores a start reveals, as "Week 05, Week 06" (at most a line).
+QString week_list_text(const QList<int>& weeks);
+
+// Why a season is open for looking only, when it is (Season::looking_only): the refusal of
+// a save, told as the message "Save" and true; false (nothing told) when the season may be
+// written.
+bool refuse_looking_only(const Season& s, Platform& p);
 
 // "--replay WEEK" and the pool manager's choice: a week from 2 to 18, or "off".
 // Returns the week, 0 for off, or nullopt with error set.

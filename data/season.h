@@ -111,6 +111,10 @@ struct Season {
     int grid_row_height = 225;  // twips
     int cur_screen = -1;
 
+    // --- this run's relation to a replay of the season (set at start-up) ---
+    bool replayed = false;  // today is the replay's calendar day: its games lock on their days
+    QString looking_only;   // why this run may not write the season; empty when it may
+
     // --- derived tables of the selected week (rebuilt by the engine) ---
     std::int16_t bye_count = 0;
     std::array<QString, 16> week_winners{};  // abbreviations of the straight-up winners, then " "

@@ -46,6 +46,14 @@ void set_scores_lock_box(Season& s, bool ticked) {
 
 QDate deadline_date(const Season& s) { return s.week_dates[s.cur_week].addDays(s.poolman_setday); }
 
+QString entry_picks_due_text(const Season& s, int w, ClockSeam& clock) {
+    const QString day = deadline_day(s, w);
+    const int offset = static_cast<int>(deadline_days().indexOf(day));
+    if (!s.replayed || offset < 0 || w < 0 || w >= kSelectorWeeks) return picks_due_text(s, w);
+    const QDate real = clock.real_today().addDays(clock.today().daysTo(s.week_dates[w].addDays(offset)));
+    return day + real.toString(QStringLiteral(" d MMM yyyy")) + QStringLiteral("/$") + week_fee_cell(s, w).to_text();
+}
+
 void lift_entry_lock_for_deadline(Season& s) {
     if (s.today < deadline_date(s)) set_entry_lock_box(s, false);
 }
@@ -159,12 +167,12 @@ void PoolManager::refresh_replay() {
     ReplayControl& r = scr_.replay;
     r.enabled = password_set(s_);
     const ReplayFile file = read_replay_file(s_.app_path);
-    r.chosen = file.replay ? file.replay->week - 1 : 0;
+    const QDate real = p_.clock ? p_.clock->real_today() : s_.today;
+    // The week the replay has reached this real week, not the one it was started on.
+    r.chosen = file.replay ? replay_week(s_, replay_today(*file.replay, real)) - 1 : 0;
     if (!file.error.isEmpty()) r.status = QStringLiteral("The replay file cannot be read");
     else if (!file.replay) r.status = QStringLiteral("No replay: today's date");
-    else
-        r.status = selector_text(file.replay->week - 1) + QStringLiteral(" from Tuesday ") +
-                   file.replay->tuesday.toString(QStringLiteral("d MMM yyyy"));
+    else r.status = replay_now_text(*file.replay, real);
 }
 
 void PoolManager::replay_chosen(int index) {
@@ -183,8 +191,22 @@ void PoolManager::replay_chosen(int index) {
                         .arg(r.tuesday.toString(format), r.tuesday.addDays(6).toString(format));
     if (p_.messages->ask(text, Buttons::OKCancel, Icon::Question, QStringLiteral("Replay")) == Answer::OK) {
         QString error;
+        const ReplayFile old = read_replay_file(s_.app_path);
         const bool done = week == 0 ? remove_replay_file(s_.app_path, &error) : write_replay_file(s_.app_path, r, &error);
         if (!done) p_.messages->ask(error, Buttons::OK, Icon::Exclamation, QStringLiteral("Replay"));
+        // Moved back: what the replay had revealed for the days now ahead is hidden again.
+        const QDate today = replay_today(r, real);
+        if (done && week != 0 && old.replay && today < replay_today(*old.replay, real) && hide_revealed) {
+            QStringList hidden;
+            if (!hide_revealed(today, replay_today(*old.replay, real), &hidden, &error)) {
+                if (old.replay) write_replay_file(s_.app_path, *old.replay, nullptr);
+                p_.messages->ask(QStringLiteral("The replay was left as it was: ") + error, Buttons::OK,
+                                 Icon::Exclamation, QStringLiteral("Replay"));
+            } else if (!hidden.isEmpty()) {
+                p_.messages->ask(QStringLiteral("Hidden again:\n\n") + hidden.join(QLatin1Char('\n')), Buttons::OK,
+                                 Icon::Information, QStringLiteral("Replay"));
+            }
+        }
     }
     refresh_replay();
     notify();

@@ -29,6 +29,11 @@ void set_scores_lock_box(Season& s, bool ticked);  // PoolMan_lockscores -> scor
 // deadline list's choice (-1 when nothing is chosen).
 QDate deadline_date(const Season& s);
 
+// The picks-due text of week w as the entry screen shows it: picks_due_text, and in a
+// replayed season the real date of the deadline after its day ("Thursday 14 Jan 2027/$5"),
+// the program's today and the real date taken from clock.
+QString entry_picks_due_text(const Season& s, int w, ClockSeam& clock);
+
 // The week selector's lifting of the entry lock: when today (s.today) is before the
 // selected week's deadline date, the entry lock box is unticked (storing 0 for the week
 // when it was ticked).
@@ -129,6 +134,11 @@ public:
     std::function<bool()> choose_printer;    // the system print dialog; false when cancelled
     std::function<void()> print_unpaid;      // prints the unpaid list
     std::function<void()> print_blank_sheet;  // marks the sheet blank, lays out the week, prints it
+    // A replay moved back from the program's day was_today to today: takes out of the season
+    // (its files and this run's tables) the revealed results now ahead again; hidden gets a
+    // line per week. False with error set when the files could not be written.
+    std::function<bool(const QDate& today, const QDate& was_today, QStringList* hidden, QString* error)>
+        hide_revealed;
 
     // The toolbar's "Manage the Pool": the password panel to log in, or without a
     // password the screen itself.

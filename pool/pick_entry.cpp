@@ -5,6 +5,8 @@
 #include "data/reporters.h"
 #include "handicap/engine.h"
 #include "handicap/screen_util.h"
+#include "data/replay.h"
+#include "pool/manager.h"
 #include "pool/players.h"
 #include "pool/week_screen.h"
 
@@ -23,6 +25,10 @@ const QString kTooLate = QStringLiteral("Too late to make your picks this week. 
 const QString kReviewPicks = QStringLiteral("Use the Player Summary screen to review your picks.");
 const QString kBlank = QStringLiteral(" ");
 const QString kNumbersOnly = QStringLiteral("Sorry, numbers only!");
+const QString kAllStarted = QStringLiteral("Too late to make your picks this week: every game of it has started.  "
+                                           "Try again Tuesday.");
+const QString kTiebreakStarted = QStringLiteral("Too late to make your picks this week: the tie breaker game has "
+                                                "started.");
 
 // A text box's text read as a number, as the screen reads its score boxes.
 double box_number(const QString& t) { return leading_number(t); }
@@ -41,7 +47,53 @@ int other_box(int box) { return box < kVisitorBox ? box + kVisitorBox : box - kV
 PickEntry::PickEntry(Season& s, Platform& p) : s_(s), p_(p) {
     // As the window loads: the player list and the picks-due text of the selected week.
     fill_names();
-    if (s_.cur_week >= 0 && s_.cur_week < kPoolRows) ui_.picks_due = picks_due_text(s_, s_.cur_week);
+    if (s_.cur_week >= 0 && s_.cur_week < kPoolRows && p_.clock)
+        ui_.picks_due = entry_picks_due_text(s_, s_.cur_week, *p_.clock);
+}
+
+QDate PickEntry::today() const { return p_.clock ? p_.clock->today() : s_.today; }
+
+void PickEntry::mark_locks() {
+    const int gw = s_.cur_week + 1;
+    const QDate now = today();
+    for (int r = 0; r < kEntryRows; ++r) {
+        const bool locked = r < filled_rows_ && !s_.batch_entry && game_locked(s_, gw, row_games_[r], now);
+        ui_.picks[r].locked = ui_.picks[r + kVisitorBox].locked = locked;
+    }
+    ui_.tiebreak_locked = tiebreak_game_ && !s_.batch_entry && game_locked(s_, gw, *tiebreak_game_, now);
+}
+
+std::pair<int, int> PickEntry::started_games() {
+    count_byes(s_);
+    const int gw = s_.cur_week + 1;
+    const WeekPickRows games = pick_rows(s_, gw);
+    const QDate now = today();
+    int started = 0, total = 0;
+    auto count = [&](const Game& g) {
+        ++total;
+        if (game_locked(s_, gw, g, now)) ++started;
+    };
+    for (const Game& g : games.rows) count(g);
+    if (games.monday) count(*games.monday);
+    return {started, total};
+}
+
+bool PickEntry::week_started() {
+    if (!s_.replayed || s_.batch_entry) return false;
+    const auto [started, total] = started_games();
+    return total > 0 && started == total;
+}
+
+void PickEntry::tell_batch_locks() {
+    if (!s_.batch_entry || !s_.replayed || batch_told_week_ == s_.cur_week) return;
+    const int started = started_games().first;
+    if (started == 0) return;
+    batch_told_week_ = s_.cur_week;
+    p_.messages->ask(QStringLiteral("%1 of this week's games %2 started.  Batch entry enters their picks too, for "
+                                    "pick sheets handed in before the games; the players themselves cannot.")
+                         .arg(started)
+                         .arg(started == 1 ? QStringLiteral("has") : QStringLiteral("have")),
+                     Buttons::OK, Icon::Information, QStringLiteral("Batch Entry"));
 }
 
 void PickEntry::fill_names() {
@@ -86,6 +138,23 @@ void PickEntry::show_enter() {
         go_to(-1);
         return;
     }
+    // Picks that no save may keep are not taken.
+    if (!s_.looking_only.isEmpty()) {
+        p_.messages->ask(QStringLiteral("This season is open for looking only: no picks can be entered.\n\n") +
+                             s_.looking_only,
+                         Buttons::OK, Icon::Exclamation, QStringLiteral("Sorry!"));
+        ui_.visible = false;
+        go_to(-1);
+        return;
+    }
+    if (week_started()) {
+        p_.messages->ask(kAllStarted + QStringLiteral("\n\n") + kReviewPicks, Buttons::OK, Icon::Exclamation,
+                         QStringLiteral("Sorry!"));
+        ui_.visible = false;
+        go_to(-1);
+        return;
+    }
+    tell_batch_locks();
     if (s_.reset_entry) {
         s_.reset_entry = false;
         fill_names();
@@ -108,7 +177,7 @@ void PickEntry::show_enter() {
         ui_.player.clear();
         give_focus(EntryFocus::PlayerName, 0);
         fill_rows();
-        ui_.picks_due = picks_due_text(s_, s_.cur_week);
+        if (p_.clock) ui_.picks_due = entry_picks_due_text(s_, s_.cur_week, *p_.clock);
         ui_.player_name_visible = true;
     }
     ui_.visible = true;
@@ -127,7 +196,9 @@ void PickEntry::fill_rows() {
         home.caption = s_.teams[games.rows[r].home];
         visitor.caption = s_.matchups(games.rows[r].home, gw);
         home.visible = visitor.visible = true;
+        row_games_[r] = games.rows[r];
     }
+    tiebreak_game_ = games.monday;
     // Rows R to 13 are hidden; so is any row the week's games did not fill.
     filled_rows_ = std::min(n, pick_row_count(s_));
     for (int r = filled_rows_; r < kEntryRows; ++r) ui_.picks[r].visible = ui_.picks[r + kVisitorBox].visible = false;
@@ -136,6 +207,7 @@ void PickEntry::fill_rows() {
     for (PickBox& b : ui_.picks) b.red = false;
     for (int r = filled_rows_; r < kEntryRows; ++r) ui_.picks[r].ticked = ui_.picks[r + kVisitorBox].ticked = false;
     ui_.rows = filled_rows_;
+    mark_locks();
 }
 
 void PickEntry::clear_picks() {
@@ -241,6 +313,10 @@ void PickEntry::enter_name() {
         p_.messages->ask(kTooLate + QStringLiteral("\n") + kReviewPicks, Buttons::OK, Icon::Exclamation,
                          QStringLiteral("Sorry!"));
         visit = Visit::Ended;
+    } else if (week_started()) {
+        p_.messages->ask(kAllStarted + QStringLiteral("\n") + kReviewPicks, Buttons::OK, Icon::Exclamation,
+                         QStringLiteral("Sorry!"));
+        visit = Visit::Ended;
     }
     if (s_.cur_week != s_.start_week) {
         const QString q = QStringLiteral("You are entering picks for week %1, not the current week.  "
@@ -266,6 +342,8 @@ void PickEntry::enter_name() {
     s_.entering_picks = true;
     ui_.scores_enabled = ui_.teams_enabled = true;
     clear_picks();
+    mark_locks();
+    ui_.scores_enabled = !ui_.tiebreak_locked;
     give_focus(EntryFocus::FirstPick, 0);
 
     if (pick_number(s_, row, field::tiebreak_total, w) > 0) {
@@ -280,7 +358,7 @@ void PickEntry::enter_name() {
             for (int r = 0; r < rows && !done; ++r)
                 for (int box : {r, r + kVisitorBox})
                     if (!done && ui_.picks[box].caption == *name) {
-                        set_pick(box, true);
+                        tick(box, true);
                         done = true;
                     }
         }
@@ -301,6 +379,16 @@ void PickEntry::enter_name() {
 
 void PickEntry::set_pick(int box, bool ticked) {
     if (box < 0 || box >= kPickBoxes || box == kEntryRows) return;
+    if (ui_.picks[box].locked) {
+        p_.messages->ask(QStringLiteral("This game has started: its pick can no longer be made or changed."),
+                         Buttons::OK, Icon::Exclamation, QStringLiteral("Picks Notice"));
+        return;
+    }
+    tick(box, ticked);
+}
+
+void PickEntry::tick(int box, bool ticked) {
+    if (box < 0 || box >= kPickBoxes || box == kEntryRows) return;
     ui_.picks[box].ticked = ticked;
     if (!ticked) return;
     const int other = other_box(box);
@@ -311,8 +399,13 @@ void PickEntry::set_pick(int box, bool ticked) {
 void PickEntry::quick_pick(QuickPick b) {
     p_.random->seed_from_clock();
     const int rows = row_count();
-    ui_.scr = {QStringLiteral("0"), QStringLiteral("0")};
-    for (int r = 0; r < rows; ++r) ui_.picks[r].ticked = ui_.picks[r + kVisitorBox].ticked = false;
+    // The picks of games that have started stay as they are.
+    if (!ui_.tiebreak_locked) ui_.scr = {QStringLiteral("0"), QStringLiteral("0")};
+    for (int r = 0; r < rows; ++r)
+        if (!row_locked(r)) ui_.picks[r].ticked = ui_.picks[r + kVisitorBox].ticked = false;
+    auto pick = [this](int r, bool home) {
+        if (!row_locked(r)) tick(home ? r : r + kVisitorBox, true);
+    };
 
     const int gw = s_.cur_week + 1;
     const WeekPickRows games = pick_rows(s_, gw);
@@ -321,7 +414,7 @@ void PickEntry::quick_pick(QuickPick b) {
     case QuickPick::Random:
         for (int r = 0; r < n; ++r) {
             const int draw = static_cast<int>(6 * p_.random->next()) + 1;
-            set_pick(draw % 2 == 1 ? r : r + kVisitorBox, true);
+            pick(r, draw % 2 == 1);
         }
         break;
     case QuickPick::Power:
@@ -329,20 +422,20 @@ void PickEntry::quick_pick(QuickPick b) {
         for (int r = 0; r < n; ++r) {
             const int ph = power_row(s_, s_.teams[games.rows[r].home]);
             const int pv = power_row(s_, s_.matchups(games.rows[r].home, gw));
-            set_pick(pv < ph ? r + kVisitorBox : r, true);
+            pick(r, !(pv < ph));
         }
         break;
     case QuickPick::Line:
         for (int r = 0; r < n; ++r) {
             // A line that is no number ticks the home team, as "even" and off the board do.
             const auto line = s_.odds(games.rows[r].home, gw).try_number();
-            set_pick(!line || *line >= 0 ? r : r + kVisitorBox, true);
+            pick(r, !line || *line >= 0);
         }
         break;
     case QuickPick::Clear:
         break;
     }
-    focus_score(0);
+    if (!ui_.tiebreak_locked) focus_score(0);
 }
 
 // ---------------------------------------------------------------- tiebreaker boxes
@@ -357,7 +450,9 @@ void PickEntry::focus_score(int i) { give_focus(i == 0 ? EntryFocus::HomeScore :
 
 void PickEntry::score_clicked(int i) { focus_score(i); }
 
-void PickEntry::score_changed(int i, const QString& text) { ui_.scr[i & 1] = text; }
+void PickEntry::score_changed(int i, const QString& text) {
+    if (!ui_.tiebreak_locked) ui_.scr[i & 1] = text;
+}
 
 void PickEntry::score_enter(int i) {
     // Blanks around a number are allowed; a box of blanks alone (as clear_picks leaves it)
@@ -409,6 +504,14 @@ void PickEntry::enter_picks(EntryAction a) {
 }
 
 void PickEntry::submit() {
+    // A game whose day began while the entry was open is locked now.
+    mark_locks();
+    const int p = s_.cur_player, w = s_.cur_week;
+    if (ui_.tiebreak_locked && pick_number(s_, p, field::tiebreak_total, w) <= 0) {
+        p_.messages->ask(kTiebreakStarted + QStringLiteral("\n\n") + kReviewPicks, Buttons::OK, Icon::Exclamation,
+                         QStringLiteral("Sorry!"));
+        return;
+    }
     // A negative score would be stored as a smaller total: refused as no number.
     for (int i : {0, 1})
         if (box_number(ui_.scr[i]) < 0) {
@@ -432,7 +535,8 @@ void PickEntry::submit() {
     const int rows = row_count();
     bool incomplete = false;
     for (int r = 0; r < rows; ++r) {
-        if (ui_.picks[r].ticked || ui_.picks[r + kVisitorBox].ticked) continue;
+        // An unpicked game that has started counts as not picked.
+        if (row_locked(r) || ui_.picks[r].ticked || ui_.picks[r + kVisitorBox].ticked) continue;
         ui_.picks[r].red = ui_.picks[r + kVisitorBox].red = true;
         incomplete = true;
     }
@@ -452,16 +556,20 @@ void PickEntry::submit() {
         lock = a == Answer::Yes;
     }
 
-    const int p = s_.cur_player, w = s_.cur_week;
     set_pick_text(s_, p, field::entry_lock, w, lock ? QStringLiteral("1") : QStringLiteral("0"));
+    // The games that have started keep the picks stored before them.
     for (int r = 0; r < rows; ++r) {
+        if (row_locked(r)) continue;
         const int box = ui_.picks[r].ticked ? r : r + kVisitorBox;
         set_pick_text(s_, p, field::game_pick + r, w, abbrev_of_name(ui_.picks[box].caption));
     }
-    set_pick_number(s_, p, field::tiebreak_total, w, home + visitor);
-    set_pick_number(s_, p, field::visitor_score, w, visitor);
+    if (!ui_.tiebreak_locked) {
+        set_pick_number(s_, p, field::tiebreak_total, w, home + visitor);
+        set_pick_number(s_, p, field::visitor_score, w, visitor);
+        set_pick_text(s_, p, field::monday_pick, w,
+                      abbrev_of_name(visitor < home ? ui_.monday_home : ui_.monday_visitor));
+    }
     set_pick_number(s_, p, field::week_games, w, 15 - s_.bye_count / 2);
-    set_pick_text(s_, p, field::monday_pick, w, abbrev_of_name(visitor < home ? ui_.monday_home : ui_.monday_visitor));
 
     if (asking) {
         if (p_.messages->ask(kPrintPrompt, Buttons::OKCancel, Icon::Question, kPrintTitle, Answer::Cancel) == Answer::OK)
@@ -500,6 +608,7 @@ void PickEntry::quick_save() {
 // ---------------------------------------------------------------- quick save
 
 bool save_picks(Season& s, Platform& p) {
+    if (refuse_looking_only(s, p)) return false;
     GaugeSeam& gauge = *p.gauge;
     begin_saving(s, p);
 

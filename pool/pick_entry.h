@@ -5,6 +5,7 @@
 // forwards; the panel only draws entry.screen(). save_picks is the pool's quick save.
 
 #include "data/season.h"
+#include "handicap/engine.h"
 #include "platform/seams.h"
 
 #include <QString>
@@ -12,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace o97 {
 
@@ -39,7 +41,11 @@ struct PickBox {
     bool visible = false;
     bool ticked = false;
     bool red = false;  // a row left without a pick at submit
+    bool locked = false;  // its game has started (a replay): the pick stays as it was
 };
+
+// The tooltip and accessible description of a locked pick box.
+inline const QString kGameStarted = QStringLiteral("locked: this game has started");
 
 // Everything enter_win shows, control by control. The pick sheet prints from it.
 struct EntryScreen {
@@ -66,6 +72,7 @@ struct EntryScreen {
     QString monday_home;     // monday(0)
     QString monday_visitor;  // monday(1)
     std::array<QString, 2> scr{QStringLiteral(" "), QStringLiteral(" ")};  // scr(0) home, scr(1) visitor
+    bool tiebreak_locked = false;  // the tiebreaker's game has started (a replay)
     bool scores_enabled = false;
     bool teams_enabled = false;
     QString picks_due;  // Picksdue(2)
@@ -129,7 +136,7 @@ public:
     void newname_changed(const QString& text);
     void newname_enter();                   // Enter in Enter_newname
     void cancel_clicked();                  // SSCommand5
-    // Ticks or unticks Pick(box) as a click or the program does.
+    // Ticks or unticks Pick(box) as a click does; a locked box is refused and says so.
     void set_pick(int box, bool ticked);
     void score_clicked(int i);              // a click into scr(i)
     void score_changed(int i, const QString& text);
@@ -146,12 +153,26 @@ private:
     void submit();
     void quick_save();
     int row_count();  // takes the bye count afresh: R, at most the rows the week filled
+    void tick(int box, bool ticked);  // the program's own ticking, locks aside
+    QDate today() const;
+    // The locks of the games shown, for today (none in batch entry, which may enter all).
+    void mark_locks();
+    bool row_locked(int r) const { return ui_.picks[r].locked; }
+    // The selected week's games that have started today, and how many games it has.
+    std::pair<int, int> started_games();
+    // Every game of the selected week has started (a replay); the batch entry aside.
+    bool week_started();
+    // Batch entry over started games says once a week that it may enter them.
+    void tell_batch_locks();
 
     Season& s_;
     Platform& p_;
     EntryScreen ui_;
     std::optional<EntryCopy> print_copy_;
     int filled_rows_ = 0;  // pick rows the last set-up filled
+    std::array<Game, kEntryRows> row_games_{};  // the game of each pick row filled
+    std::optional<Game> tiebreak_game_;
+    int batch_told_week_ = -1;
 };
 
 // The quick save of the pool files: user.dat records 2 onward (the player names and the

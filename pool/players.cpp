@@ -1,6 +1,7 @@
 #include "pool/players.h"
 
 #include "data/format.h"
+#include "data/replay.h"
 #include "data/record_codec.h"
 
 #include <cmath>
@@ -194,5 +195,9 @@ WeekPickRows pick_rows(const Season& s, int gw) {
 }
 
 int pick_row_count(const Season& s) { return 14 - s.bye_count / 2; }
+
+bool game_locked(const Season& s, int gw, const Game& game, const QDate& today) {
+    return s.replayed && game_day_state(s, gw, s.days(game.home, gw), today) != GameDay::Ahead;
+}
 
 }  // namespace o97

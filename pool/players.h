@@ -138,4 +138,10 @@ WeekPickRows pick_rows(const Season& s, int gw);
 // R = 14 - byes/2: the pick rows a week has by its bye count.
 int pick_row_count(const Season& s);
 
+// Whether the pick of game (of game week gw) can no longer be made or changed on the
+// program's day today: in a replayed season, once the game's day has begun in the
+// replay's calendar (kickoff times are not known, so the day's start is the lock); never
+// otherwise, where the week's own locks and questions decide.
+bool game_locked(const Season& s, int gw, const Game& game, const QDate& today);
+
 }  // namespace o97

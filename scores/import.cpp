@@ -191,14 +191,16 @@ int update_season_dir(const QString& csv_path, const QString& dir, std::optional
     // The three grid files, as Save writes them, in place of the old ones all at once.
     return replace_data_files(
         path, kGridFiles,
-        [&s](std::map<DataFile, RecordFile>& files, DataFile* failed) {
-            for (int t = 1; t <= kTeams; ++t)
-                if (const int e = write_grid_team(s, t, files[DataFile::Scores], files[DataFile::Odds],
-                                                  files[DataFile::Diffs], failed))
-                    return e;
-            return 0;
-        },
+        [&s](std::map<DataFile, RecordFile>& files, DataFile* failed) { return write_grid_teams(s, files, failed); },
         error);
+}
+
+int write_grid_teams(const Season& s, std::map<DataFile, RecordFile>& files, DataFile* failed) {
+    for (int t = 1; t <= kTeams; ++t)
+        if (const int e = write_grid_team(s, t, files[DataFile::Scores], files[DataFile::Odds], files[DataFile::Diffs],
+                                          failed))
+            return e;
+    return 0;
 }
 
 }  // namespace o97

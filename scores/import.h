@@ -2,10 +2,13 @@
 // Importing lines and scores from a games list (the season tool's CSV form) into a season,
 // typed into the scores screen's entry as the pool master would type them.
 
+#include "data/data_files.h"
+#include "data/record_file.h"
 #include "data/season.h"
 
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <optional>
 
 namespace o97 {
@@ -32,5 +35,9 @@ std::optional<int> update_season_from_csv(Season& s, const QString& csv_text, st
 // (error set).
 int update_season_dir(const QString& csv_path, const QString& dir, std::optional<int> week, QString* error,
                       QStringList* warnings = nullptr);
+
+// The grid files of s (scores.dat, odds.dat, diffs.dat) into files opened by
+// replace_data_files, team by team as Save writes them; 0 or the failure with *failed set.
+int write_grid_teams(const Season& s, std::map<DataFile, RecordFile>& files, DataFile* failed);
 
 }  // namespace o97

@@ -101,8 +101,10 @@ void select_week(Season& s, int index) {
     s.week_text = selector_text(index);
     s.cur_week = index;
     // The entry lock is lifted while the new week's deadline is ahead (before the week
-    // tables, so that damaged data does not keep a lock the deadline lifts).
-    lift_entry_lock_for_deadline(s);
+    // tables, so that damaged data does not keep a lock the deadline lifts). In a replay the
+    // games lock on their days and only the pool master lifts the lock: a deadline that
+    // falls in the next real week would lift it while results are known.
+    if (!s.replayed) lift_entry_lock_for_deadline(s);
     // The pick-entry flags follow the new week even when damaged data stops the rebuild.
     struct AfterRebuild {
         Season& s;

@@ -47,7 +47,7 @@ bool choose_matchup(Season& s, const ScreenView& mv, int g);
 void week_first_run(Season& s);
 
 // A later run: sets week_text and cur_week to index, unticks the pool manager's entry lock
-// box while the week's deadline is ahead, rebuilds the week tables, clears
+// box while the week's deadline is ahead (never in a replayed season), rebuilds the week tables, clears
 // entering_picks, sets reset_entry. Re-running the current screen is the caller's
 // (run_screen(s, p, s.cur_screen) when cur_screen is not -1).
 void select_week(Season& s, int index);

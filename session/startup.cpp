@@ -124,20 +124,41 @@ bool display_check(const Season& s, Platform& p) {
 }
 
 void start_replay_session(ReplayStartup& out, const QString& dir, ClockSeam& real,
-                          const std::function<QString()>& games_csv) {
-    const ReplayFile file = read_replay_file(dir);
+                          const std::function<QString()>& games_csv, MessageSeam* ask) {
+    const ReplayFile file = read_checked_replay_file(dir, real.real_today());
     if (!file.error.isEmpty()) {
         out.message = file.error +
-                      QStringLiteral("\n\nOddsmith 97 runs on today's date. Start the replay again with Replay on "
-                                     "Manage the Pool or with oddsmith97-season --replay.");
+                      QStringLiteral("\n\nNothing was revealed, and Oddsmith 97 runs on today's date for looking "
+                                     "only: Save is refused. Start the replay again with Replay on Manage the "
+                                     "Pool or with oddsmith97-season --replay.");
         out.icon = Icon::Exclamation;
+        out.looking_only = QStringLiteral("The replay file cannot be followed (") + file.error +
+                           QStringLiteral("), so this run shows the season on today's date; a save would lock and "
+                                          "write what the replay has not reached.");
         return;
     }
     if (!file.replay) return;
     out.clock.emplace(real, *file.replay);
+    const QString dated = file.replay->tuesday.toString(QStringLiteral("d MMM yyyy"));
+    auto confirm = [&](const RevealPlan& plan) {
+        if (!ask) return true;
+        const QString text = QStringLiteral("The replay in %1 (Week %2 from Tuesday %3) would now reveal the "
+                                            "results of %4 at once.  Reveal them?")
+                                 .arg(replay_file_path(dir))
+                                 .arg(file.replay->week, 2, 10, QChar('0'))
+                                 .arg(dated, week_list_text(plan.weeks));
+        if (ask->ask(text, Buttons::YesNo, Icon::Question, QStringLiteral("Replay"), Answer::No) == Answer::Yes)
+            return true;
+        out.looking_only = QStringLiteral("The results of ") + week_list_text(plan.weeks) +
+                           QStringLiteral(" were not revealed (the replay file is dated Tuesday ") + dated +
+                           QStringLiteral("). Mend the replay with Replay on Manage the Pool or with "
+                                          "oddsmith97-season --replay, or start again and reveal them.");
+        return false;
+    };
     QStringList kept;
     QString error;
-    if (!reveal_in_dir(dir, games_csv(), out.clock->today(), &kept, &error)) {
+    bool declined = false;
+    if (!reveal_in_dir(dir, games_csv(), out.clock->today(), &kept, &error, confirm, &declined)) {
         out.message = QStringLiteral("The replay could not reveal the scores of the games played: ") + error +
                       QStringLiteral("\n\nThe season's files were left as they were.");
         out.icon = Icon::Exclamation;
@@ -145,6 +166,20 @@ void start_replay_session(ReplayStartup& out, const QString& dir, ClockSeam& rea
         out.message = reveal_kept_text(kept);
         out.icon = Icon::Information;
     }
+}
+
+void start_off_replay_session(ReplayStartup& out, const QString& dir, const QDate& given) {
+    const ReplayFile file = read_replay_file(dir);
+    if (!file.replay && file.error.isEmpty()) return;
+    out.looking_only = QStringLiteral("This season is replayed (") + replay_file_path(dir) +
+                       QStringLiteral("), and today was given as ") + given.toString(QStringLiteral("d MMM yyyy")) +
+                       QStringLiteral(": the replay's calendar is not followed, so a save would lock and write "
+                                      "what the replay has not reached.");
+}
+
+void apply_replay_startup(Season& s, const ReplayStartup& r) {
+    s.replayed = r.clock.has_value();
+    s.looking_only = r.looking_only;
 }
 
 QString replay_title(const Season& s, const QDate& real_today) {

@@ -44,17 +44,30 @@ QString display_notice_text(const Season& s, std::optional<long> count);
 // The replay at the program's start, before stage 1, on the season in dir: with a replay
 // file the program's clock becomes the replay's (over real) and the scores it has made due
 // are revealed into the season's files from the games list that games_csv gives (asked for
-// only then: a season that is not replayed never reads it). message, when not empty, is to be
-// shown once the main window is up (title "Replay"): a replay file that cannot be read
-// (the program then runs on the real date), a reveal that failed (nothing was written),
-// or the hand-typed scores that were kept.
+// only then: a season that is not replayed never reads it). A reveal of more than one
+// week's results at once is first asked through ask, when given, naming the weeks and the
+// file's date; No reveals nothing and the season opens for looking only. A file that cannot
+// be read, or whose dates are wrong (a Tuesday still ahead), reveals nothing: the program
+// runs on the real date, for looking only. message, when not empty, is to be shown once
+// the main window is up (title "Replay"): such a file, a reveal that failed (nothing was
+// written), or the hand-typed scores that were kept. looking_only: why the run may not
+// write the season (Season::looking_only), empty when it may.
 struct ReplayStartup {
     std::optional<ReplayClock> clock;
     QString message;
     Icon icon = Icon::None;
+    QString looking_only;
 };
 void start_replay_session(ReplayStartup& out, const QString& dir, ClockSeam& real,
-                          const std::function<QString()>& games_csv);
+                          const std::function<QString()>& games_csv, MessageSeam* ask = nullptr);
+
+// A start with a date given (--today) on the season in dir: a replayed season is then
+// opened for looking only, since the replay's calendar is not followed.
+void start_off_replay_session(ReplayStartup& out, const QString& dir, const QDate& given);
+
+// The season's part in the start-up's replay: whether it is replayed, and why it is open
+// for looking only.
+void apply_replay_startup(Season& s, const ReplayStartup& r);
 
 // The main window's title during a replay: "Oddsmith 97 - replay, Week 05 - 20 Dec 2026 as
 // 26 Jul 1997" (the week the program opened on, the real date and the program's today).

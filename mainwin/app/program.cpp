@@ -11,6 +11,7 @@
 #include "print/pool_pages.h"
 #include "print/pool_sheets.h"
 #include "print/ui/print_form.h"
+#include "scores/reveal.h"
 #include "season/bundled.h"
 #include "season/games.h"
 #include "session/startup.h"
@@ -54,7 +55,14 @@ Program::Program(Season& s, Platform& p, ProgramOptions options) {
         },
         s);
     w.when_built(kManagerScreen, [&s, &p, printer](ScreenPanel* pn) {
-        if (auto* man = dynamic_cast<ManagerPanel*>(pn)) connect_print_menu(man->manager(), s, p, *printer);
+        if (auto* man = dynamic_cast<ManagerPanel*>(pn)) {
+            connect_print_menu(man->manager(), s, p, *printer);
+            // The Replay list moved back hides again the results now in the future.
+            man->manager().hide_revealed = [&s](const QDate& today, const QDate& was, QStringList* hidden,
+                                                QString* error) {
+                return hide_replay_results(s, bundled_games_csv(), today, was, hidden, error);
+            };
+        }
     });
     // A page that changes its screen's grid (the Monday page's "> 44 pts") redraws it.
     set_screen_redraw([&w](int n, const ScreenView& v) {
@@ -90,10 +98,15 @@ int run_program(const QString& dir_arg, const std::optional<QDate>& today) {
     // The one clock every reader of today goes through: --today's date, the replay's, or the real one.
     std::optional<FixedClock> fixed_clock;
     ReplayStartup replay;
-    if (today) p.clock = &fixed_clock.emplace(*today);
-    else start_replay_session(replay, dir, qt.clock, bundled_games_csv);
+    if (today) {
+        p.clock = &fixed_clock.emplace(*today);
+        start_off_replay_session(replay, dir, *today);
+    } else {
+        start_replay_session(replay, dir, qt.clock, bundled_games_csv, p.messages);
+    }
     if (replay.clock) p.clock = &*replay.clock;
     Season s;
+    apply_replay_startup(s, replay);
     QImage background;
     startup_stage1(s, p, dir, true, [&] { background = load_background_picture(s.app_path); });
     p.gauge->close_gauge();

@@ -18,6 +18,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <vector>
 
 namespace o97 {
@@ -41,6 +42,7 @@ constexpr int kButtonHeight = 480;
 
 const QColor kDarkRed = from_bgr(128);
 const QColor kMarkRed(255, 80, 80);
+const QColor kLockedGrey(128, 128, 128);  // the text of a box whose game has started
 
 QFont sans(int points, bool bold = true) {
     QFont f(QStringLiteral("MS Sans Serif"));
@@ -151,6 +153,7 @@ EnterPanel::EnterPanel(ScreenHost& host, QWidget* parent)
         // Any change of the box by the person (a click, Space, a screen reader's toggle); the
         // panel's own drawing sets the boxes with their signals blocked.
         QObject::connect(c, &QCheckBox::toggled, this, [this, box](bool on) { forward([&] { entry_->set_pick(box, on); }); });
+        c->installEventFilter(this);  // a click on a locked (disabled) box is told why
         picks_[box] = c;
     }
 
@@ -290,16 +293,23 @@ void EnterPanel::refresh() {
                                                             is_home ? b.caption : other));
         c->setChecked(b.ticked);
         c->setVisible(b.visible);
-        c->setEnabled(ui.teams_enabled);
+        c->setEnabled(ui.teams_enabled && !b.locked);
+        // A box whose game has started is greyed and says why.
+        const QString why = b.locked ? kGameStarted : QString();
+        if (c->toolTip() != why) c->setToolTip(why);
+        if (c->accessibleDescription() != why) c->setAccessibleDescription(why);
         // The whole box turns red while its row has no pick; its check mark stays white.
         const QColor back = b.red ? kMarkRed : QColor(Qt::white);
-        if (c->palette().color(QPalette::Window) != back) {
-            set_colours(c, kDarkRed, back);
+        const QColor text = b.locked ? kLockedGrey : kDarkRed;
+        const bool back_changed = c->palette().color(QPalette::Window) != back;
+        if (back_changed || c->palette().color(QPalette::WindowText) != text) {
+            set_colours(c, text, back);
             QPalette pal = c->palette();
             pal.setColor(QPalette::Base, Qt::white);
             c->setPalette(pal);
-            c->setStyleSheet(QStringLiteral("QCheckBox { background-color: %1; color: %2; }")
-                                 .arg(back.name(), kDarkRed.name()));
+            if (back_changed || !c->styleSheet().isEmpty())
+                c->setStyleSheet(QStringLiteral("QCheckBox { background-color: %1; color: %2; }")
+                                     .arg(back.name(), text.name()));
         }
     }
     tiebreak_box_->setTitle(ui.tiebreak_heading);
@@ -383,6 +393,16 @@ void EnterPanel::refresh() {
 }
 
 bool EnterPanel::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonPress) {
+        const auto it = std::find(picks_.begin(), picks_.end(), o);
+        if (it != picks_.end() && !(*it)->isEnabled()) {
+            const int box = static_cast<int>(it - picks_.begin());
+            if (entry_->screen().picks[box].locked) {
+                forward([&] { entry_->set_pick(box, !entry_->screen().picks[box].ticked); });
+                return true;
+            }
+        }
+    }
     const int score = o == scr_[0] ? 0 : o == scr_[1] ? 1 : -1;
     if (score < 0 && o != newname_) return ScreenPanel::eventFilter(o, e);
     if (e->type() == QEvent::KeyPress) {

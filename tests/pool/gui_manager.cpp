@@ -140,7 +140,7 @@ TEST(ManagerPanel, ReplayListStartsTheReplayBehindThePassword) {
     ASSERT_TRUE(read_replay_file(win.app.path()).replay);
     EXPECT_EQ(read_replay_file(win.app.path()).replay->week, 5);
     EXPECT_EQ(list->currentText(), "Week 05");
-    EXPECT_EQ(status->text(), "Week 05 from Tuesday 15 Dec 2026");
+    EXPECT_TRUE(status->text().startsWith("Week 05, today ")) << status->text().toStdString();
     // Cancel puts the list back on what the file holds.
     win.hp.messages.answers = {Answer::Cancel};
     list->setCurrentIndex(0);

@@ -617,7 +617,14 @@ TEST(Manager, ReplayControlWritesTheReplayFileBehindThePassword) {
     EXPECT_EQ(file.replay->week, 5);
     EXPECT_EQ(file.replay->tuesday, QDate(2026, 12, 15));
     EXPECT_EQ(c.chosen, 4);
-    EXPECT_EQ(c.status, "Week 05 from Tuesday 15 Dec 2026");
+    EXPECT_EQ(c.status, "Week 05, today 17 Dec 2026 = 24 Jul 1997");
+    // Three real weeks on, the list shows the week the replay has reached.
+    x.hp.clock.date = QDate(2027, 1, 7);
+    x.m.show_man();
+    EXPECT_EQ(c.chosen, 7);
+    EXPECT_EQ(c.status, "Week 08, today 7 Jan 2027 = 14 Aug 1997");
+    x.hp.clock.date = QDate(2026, 12, 17);
+    x.m.show_man();
 
     // Off ends it.
     x.hp.messages.shown.clear();
@@ -644,4 +651,41 @@ TEST(Manager, ReplayControlWritesTheReplayFileBehindThePassword) {
     f.close();
     x.m.show_man();
     EXPECT_EQ(c.status, "The replay file cannot be read");
+}
+
+// Moved back on the Replay list, the replay hides again what it had revealed (through the
+// program's hide) and says what; a hide that fails leaves the replay as it was.
+TEST(Manager, ReplayListMovedBackHidesAgain) {
+    QTemporaryDir dir;
+    Man x;
+    x.s.app_path = dir.path();
+    x.hp.clock.date = QDate(2026, 12, 17);
+    x.with_password("pw");
+    QString error;
+    ASSERT_TRUE(write_replay_file(dir.path(), start_replay(8, x.hp.clock.date), &error));
+    std::vector<std::pair<QDate, QDate>> calls;
+    bool fail = false;
+    x.m.hide_revealed = [&](const QDate& today, const QDate& was, QStringList* hidden, QString* why) {
+        calls.push_back({today, was});
+        *hidden = {"Week 05: 13 games' scores hidden again"};
+        if (fail) *why = "disk full";
+        return !fail;
+    };
+    x.m.show_man();
+    x.hp.messages.answers = {Answer::OK, Answer::OK};
+    x.m.replay_chosen(4);  // Week 05
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].first, replay_today(start_replay(5, x.hp.clock.date), x.hp.clock.date));
+    EXPECT_EQ(calls[0].second, replay_today(start_replay(8, x.hp.clock.date), x.hp.clock.date));
+    EXPECT_EQ(x.texts().last(), "Hidden again:\n\nWeek 05: 13 games' scores hidden again");
+    EXPECT_EQ(read_replay_file(dir.path()).replay->week, 5);
+    // Forward hides nothing; a failed hide puts the file back.
+    x.m.replay_chosen(6);
+    EXPECT_EQ(calls.size(), 1u);
+    fail = true;
+    x.hp.messages.shown.clear();
+    x.m.replay_chosen(2);
+    EXPECT_EQ(calls.size(), 2u);
+    EXPECT_EQ(x.texts().last(), "The replay was left as it was: disk full");
+    EXPECT_EQ(read_replay_file(dir.path()).replay->week, 7);
 }

@@ -64,6 +64,7 @@ private slots:
     void weekSelectorRerunsTheScreen();
     void incompleteRowsTurnRed();
     void namesShowWholeInThePoolGrids();
+    void startedGamesAreGreyedAndSaySo();
 };
 
 void EnterPanelTest::joinTickTypeAndSubmit() {
@@ -283,4 +284,38 @@ void EnterPanelTest::namesShowWholeInThePoolGrids() {
 }
 
 QTEST_MAIN(EnterPanelTest)
+// A replayed week on its Sunday: every pick row's game has started, Monday night's has not.
+void EnterPanelTest::startedGamesAreGreyedAndSaySo() {
+    Window win;
+    win.s.replayed = true;
+    win.hp.clock.date = win.s.week_dates[8].addDays(5);
+    win.click_toolbar();
+    QTest::mouseClick(win.find<QPushButton>("join_btn"), Qt::LeftButton);
+    QLineEdit* name = win.find<QLineEdit>("Enter_newname");
+    QTest::keyClicks(name, "Sunday");
+    QTest::keyClick(name, Qt::Key_Return);
+    for (int box : {0, 12, kVisitorBox, kVisitorBox + 12}) {
+        QCheckBox* c = win.pick(box);
+        QVERIFY(!c->isEnabled());
+        QCOMPARE(c->toolTip(), kGameStarted);
+        QCOMPARE(QAccessible::queryAccessibleInterface(c)->text(QAccessible::Description), kGameStarted);
+    }
+    QVERIFY(win.find<QLineEdit>("scr(0)")->isEnabled());  // the tiebreaker's game is ahead
+    win.hp.messages.shown.clear();
+    win.tick(0);
+    QVERIFY(!win.pick(0)->isChecked());
+    QCOMPARE(win.hp.messages.shown.size(), size_t(1));
+    QCOMPARE(win.hp.messages.shown[0].text, QStringLiteral("This game has started: its pick can no longer be made or "
+                                                           "changed."));
+    // Outside a replay the same day locks nothing.
+    win.s.replayed = false;
+    win.s.reset_entry = true;
+    win.click_toolbar();
+    win.w->run_screen_in_window(kEnterScreen);
+    win.panel()->entry().choose_name(QStringLiteral("Sunday"));
+    win.panel()->refresh();
+    QVERIFY(win.pick(0)->isEnabled());
+    QVERIFY(win.pick(0)->toolTip().isEmpty());
+}
+
 #include "tst_enter_panel.moc"

@@ -198,3 +198,58 @@ TEST(ReplayTools, ProgramTakesTodayForOneRun) {
     EXPECT_TRUE(bad.err.contains("oddsmith97: '1997-13-01' is not a date YYYY-MM-DD")) << bad.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(tmp.path() + "/new"));
 }
+
+// The season tool tells where the replay stands, and moved back hides again what it had
+// revealed: the report of a week now ahead has no score in it.
+TEST(ReplayTools, ReplayTellsItsDayAndMovedBackHidesAgain) {
+    QTemporaryDir tmp;
+    const QString dir = tmp.path() + "/pool";
+    ToolRun r = season({"--replay-new", dir});
+    ASSERT_EQ(r.exit_code, 0) << r.err.toStdString();
+    const QDate real = QDate::currentDate();
+    EXPECT_EQ(r.out, "Replay: " + replay_now_text(start_replay(2, real), real) + "\n");
+    r = season({"--replay", "8", dir});
+    ASSERT_EQ(r.exit_code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, "Replay: " + replay_now_text(start_replay(8, real), real) + "\n");
+    EXPECT_TRUE(r.out.startsWith("Replay: Week 08, today "));
+    ToolRun t = run_program(report_tool(), {dir, "6:scores"});
+    EXPECT_EQ(unscored_rows(t.out, "## Week 06 scores"), 0);
+
+    r = season({"--replay", "5", dir});
+    ASSERT_EQ(r.exit_code, 0) << r.err.toStdString();
+    const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    EXPECT_TRUE(lines.contains("Week 06: 13 games' scores hidden again")) << r.out.toStdString();
+    EXPECT_TRUE(lines.contains("Week 07: 12 games' scores hidden again")) << r.out.toStdString();
+    EXPECT_TRUE(lines.last().startsWith("Replay: Week 05, today ")) << r.out.toStdString();
+    t = run_program(report_tool(), {dir, "6:scores"});
+    EXPECT_EQ(unscored_rows(t.out, "## Week 06 scores"), 26);
+    EXPECT_EQ(season({"--replay", "off", dir}).out, "Replay: off\n");
+}
+
+// Dates the program refuses or asks about: --replay refuses a file dated ahead, and the
+// report tool, which only reads, reveals in memory and warns.
+TEST(ReplayTools, WrongReplayDatesAreRefusedOrWarnedAbout) {
+    QTemporaryDir tmp;
+    const QString dir = tmp.path() + "/pool";
+    ASSERT_EQ(season({"--replay-new", dir}).exit_code, 0);
+    const QDate real = QDate::currentDate();
+    QString error;
+    ASSERT_TRUE(write_replay_file(dir, Replay{5, tuesday_of(real).addDays(14)}, &error));
+    const QByteArray scores = file_bytes(data_file_path(dir, DataFile::Scores));
+    ToolRun r = season({"--replay", "6", dir});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_TRUE(r.err.contains(replay_file_path(dir) + ": its Tuesday ")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("is still ahead")) << r.err.toStdString();
+    EXPECT_EQ(file_bytes(data_file_path(dir, DataFile::Scores)), scores);
+    ToolRun t = run_program(report_tool(), {dir, "2:scores"});
+    EXPECT_EQ(t.exit_code, 0);
+    EXPECT_TRUE(t.err.contains("is still ahead")) << t.err.toStdString();
+
+    // Years back: the report reveals it all in memory and says so.
+    ASSERT_TRUE(write_replay_file(dir, Replay{5, tuesday_of(real.addYears(-6))}, &error));
+    t = run_program(report_tool(), {dir, "6:scores"});
+    EXPECT_EQ(t.exit_code, 0);
+    EXPECT_EQ(unscored_rows(t.out, "## Week 06 scores"), 0);
+    EXPECT_TRUE(t.err.contains("the replay reveals the results of Week 02, Week 03")) << t.err.toStdString();
+    EXPECT_EQ(file_bytes(data_file_path(dir, DataFile::Scores)), scores);
+}

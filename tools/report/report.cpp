@@ -271,25 +271,36 @@ ReportResult run_report(const QStringList& args) {
     // the real date.
     SystemClock real_clock;
     std::optional<ReplayClock> replay_clock;
+    QStringList replay_warnings;
     if (today) {
         hp.clock.date = *today;
     } else {
         const ReplayFile replay = read_replay_file(dir);
         if (!replay.error.isEmpty()) return fail(replay.error);
         if (replay.replay) replay_clock.emplace(real_clock, *replay.replay);
+        // The tool only reads: what the program would refuse or ask about is told.
+        if (replay.replay)
+            if (const QString fault = replay_date_fault(*replay.replay, real_clock.real_today()); !fault.isEmpty())
+                replay_warnings << replay_file_path(dir) + QStringLiteral(": ") + fault;
         p.clock = replay_clock ? static_cast<ClockSeam*>(&*replay_clock) : &real_clock;
     }
     Season s;
+    s.replayed = replay_clock.has_value();
     // A screen replaces itself by the data-error message; a cell of the wrong kind met by
     // the start-up or by the week selector's tables ends the run with an error instead.
     try {
         const auto damaged = startup_stage1(s, p, QDir(dir).absolutePath(), /*create_missing=*/false);
         r.warnings = damaged_file_lines(damaged);
+        r.warnings << replay_warnings;
         p.gauge->close_gauge();
         if (replay_clock) {
             QStringList kept;
             QString error;
-            if (!reveal_in_season(s, bundled_games_csv(), &kept, &error)) return fail(error);
+            QList<int> weeks;
+            if (!reveal_in_season(s, bundled_games_csv(), &kept, &error, &weeks)) return fail(error);
+            if (weeks.size() > 1)
+                r.warnings << QStringLiteral("the replay reveals the results of %1 at once (the program asks first)")
+                                  .arg(week_list_text(weeks));
         }
         startup_stage2_tables(s);
         QString error;

@@ -58,7 +58,8 @@ void tell_kept(const QStringList& kept) {
 }
 
 // --replay WEEK|off DIR: the replay file, then the scores it makes due typed into the
-// season's files; when they cannot be, the replay file is put back as it was.
+// season's files, or, moved back, the scores it had revealed that are ahead again taken out;
+// when they cannot be, the replay file is put back as it was.
 int run_replay(const CommandLine& cl, const QStringList& args, const QString& week_arg) {
     if (args.size() != 1) return cl.error(QStringLiteral("--replay takes WEEK (or off) and DIR (see --help)")).print();
     if (const auto refused = cl.refuse_option_like(args[0])) return refused->print();
@@ -68,20 +69,36 @@ int run_replay(const CommandLine& cl, const QStringList& args, const QString& we
     const QString dir = QDir(args[0]).absolutePath();
     if (!QFileInfo(data_file_path(dir, DataFile::Teams)).isFile())
         return fail(QStringLiteral("'%1' holds no season (no teams.dat)").arg(dir));
-    if (*week == 0) return remove_replay_file(dir, &error) ? 0 : fail(error);
-    const ReplayFile old = read_replay_file(dir);
-    if (!old.error.isEmpty()) return fail(old.error + QStringLiteral(" (remove it, or end it with --replay off)"));
+    if (*week == 0) {
+        if (!remove_replay_file(dir, &error)) return fail(error);
+        std::printf("Replay: off\n");
+        return 0;
+    }
     SystemClock clock;
     const QDate real_today = clock.today();
+    const ReplayFile old = read_checked_replay_file(dir, real_today);
+    if (!old.error.isEmpty()) return fail(old.error + QStringLiteral(" (remove it, or end it with --replay off)"));
     const Replay r = start_replay(*week, real_today);
     if (!write_replay_file(dir, r, &error)) return fail(error);
-    QStringList kept;
-    if (!reveal_in_dir(dir, bundled_games_csv(), replay_today(r, real_today), &kept, &error)) {
+    auto put_back = [&] {
         if (old.replay) write_replay_file(dir, *old.replay, nullptr);
         else remove_replay_file(dir, nullptr);
         return fail(error);
+    };
+    const QDate today = replay_today(r, real_today);
+    QStringList kept, hidden;
+    if (old.replay && today < replay_today(*old.replay, real_today)) {
+        if (!hide_in_dir(dir, bundled_games_csv(), today, replay_today(*old.replay, real_today), &hidden, &kept, &error))
+            return put_back();
+        if (!kept.isEmpty())
+            std::fprintf(stderr, "oddsmith97-season: these scores were typed by hand and stay:\n%s\n",
+                         qPrintable(kept.join(QLatin1Char('\n'))));
+        kept.clear();
     }
+    if (!reveal_in_dir(dir, bundled_games_csv(), today, &kept, &error)) return put_back();
     tell_kept(kept);
+    for (const QString& h : hidden) std::printf("%s\n", qPrintable(h));
+    std::printf("Replay: %s\n", qPrintable(replay_now_text(r, real_today)));
     return 0;
 }
 
@@ -132,6 +149,7 @@ int run_replay_new(const CommandLine& cl, const QStringList& args) {
             return undo(texture.fileName() + ": " + texture.errorString());
     }
     if (!write_replay_file(dir, r, &error)) return undo(error);
+    std::printf("Replay: %s\n", qPrintable(replay_now_text(r, real_today)));
     return 0;
 }
 
