@@ -411,9 +411,13 @@ void ManagerPanel::build_password_panel() {
 
 bool ManagerPanel::eventFilter(QObject* o, QEvent* e) {
     const auto key = [e] { return static_cast<QKeyEvent*>(e)->key(); };
-    // A left click on a name list's text line opens the list, as a click on its arrow does.
-    const auto opens_list = [](QEvent* ev) {
-        return ev->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(ev)->button() == Qt::LeftButton;
+    // A left click on a name list's text line opens the list, as a click on its arrow does:
+    // on the button's release, so that the release does not fall on the open list.
+    const auto opens_list = [o](QEvent* ev) {
+        if (ev->type() != QEvent::MouseButtonRelease) return false;
+        const auto* m = static_cast<QMouseEvent*>(ev);
+        const auto* w = qobject_cast<QWidget*>(o);
+        return m->button() == Qt::LeftButton && w && w->rect().contains(m->position().toPoint());
     };
     const bool enter_key = e->type() == QEvent::KeyPress && (key() == Qt::Key_Return || key() == Qt::Key_Enter);
     // Escape in a pop-up panel (the key comes up from the control that has the focus)
