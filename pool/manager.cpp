@@ -438,6 +438,8 @@ void PoolManager::unlockentry_chosen(const QString& name) {
     notify();
 }
 
+bool PoolManager::changename_opens_on_click() const { return scr_.changename.text == kChangeAName; }
+
 void PoolManager::changename_chosen(const QString& name) {
     if (name.isEmpty()) {
         scr_.changename.set_text(kChangeAName);

@@ -214,6 +214,10 @@ public:
     // True once after a handler moved the focus (to screen().focus).
     bool take_focus_request();
     const QString& old_name() const { return old_name_; }
+    // A click on the rename list's text line opens its list while no new name is being
+    // typed there (the line shows "Change a name"); once a name is chosen the click places
+    // the cursor in it.
+    bool changename_opens_on_click() const;
 
 private:
     void refill_unlock_list();

@@ -465,8 +465,12 @@ void PickEntry::score_enter(int i) {
     if (number && v > 75)
         p_.messages->ask(QStringLiteral("This score is highly unlikely.  Re-enter it please."), Buttons::OK,
                          Icon::Question, kDefaultTitle);
-    else if (!number && !t.isEmpty())
+    else if (!number && !t.isEmpty()) {
+        // Refused: the box keeps the focus with its text selected, to be typed over.
         p_.messages->ask(kNumbersOnly, Buttons::OK, Icon::Question, kDefaultTitle);
+        give_focus(i == 0 ? EntryFocus::HomeScore : EntryFocus::VisitorScore, static_cast<int>(t.size()));
+        return;
+    }
     if (i == 0) {
         focus_score(1);
     } else if (box_number(ui_.scr[0]) > 0) {

@@ -1,6 +1,7 @@
 #include "pool/results.h"
 
 #include "data/format.h"
+#include "handicap/engine.h"
 #include "pool/players.h"
 
 #include <cmath>
@@ -56,6 +57,17 @@ QString PickTexts::text(const PickCell& c) {
 }
 
 int games_of_week(const Season& s) { return 15 - s.bye_count / 2; }
+
+bool game_scored(const Season& s, int home, int visitor, int w) {
+    return home >= 1 && visitor >= 1 && s.scores(home, w) != kNoValue && s.scores(visitor, w) != kNoValue;
+}
+
+int scored_games_of_week(const Season& s) {
+    const int gw = s.cur_week + 1;
+    int unscored = 0;
+    for (const Game& g : week_games(s, gw)) unscored += game_scored(s, g.home, g.visitor, gw) ? 0 : 1;
+    return std::max(games_of_week(s) - unscored, 0);
+}
 
 double predicted_total(const Season& s, int p, int w) { return pick_number(s, p, field::tiebreak_total, w); }
 

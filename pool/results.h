@@ -53,6 +53,12 @@ private:
 
 // 15 - bye_count/2.
 int games_of_week(const Season& s);
+// The games of the week that count for the pool: games_of_week less the games of the
+// selected week still without both scores, which count for nobody, neither won nor lost.
+// A complete week has games_of_week of them.
+int scored_games_of_week(const Season& s);
+// Both teams of the game have their score in game week w.
+bool game_scored(const Season& s, int home, int visitor, int w);
 // The player's tiebreaker for week index w: total, home score (total - visitor score) and
 // the predicted margin |home - visitor|.
 double predicted_total(const Season& s, int p, int w);

@@ -61,6 +61,7 @@ std::optional<MondayResult> monday_result(const Season& s) {
         r.home = home;
         r.opponent = *opp;
         const double a = s.scores(home, gw), b = s.scores(*opp, gw);
+        r.scored = game_scored(s, home, *opp, gw);
         r.total = a + b;
         r.margin = std::abs(a - b);
         return r;
@@ -85,7 +86,7 @@ bool is_scored_entry(const Season& s, int p, int w) {
 std::vector<int> score_week(Season& s) {
     const int w = s.cur_week;
     const int n = std::min(player_count(s), kPlayerSlots);
-    const int games = games_of_week(s);
+    const int games = scored_games_of_week(s);
     const WeekWinners winners(s);
     const PickCell zero = to_pick_cell(QStringLiteral("0"));
     const PickCell games_cell = number_pick_cell(games);
@@ -126,12 +127,12 @@ struct WeekRow {
 
 // The week table of the selected week: the scored entries in the order of the week's results, the
 // leaders (most wins) ordered by their tiebreakers, "tie" on the first rows that no
-// tiebreaker parts. rows are in list order.
+// tiebreaker parts. rows are in list order; monday is the scored Monday-night game, if any.
 std::vector<std::vector<QString>> week_table(const Season& s, std::vector<WeekRow>& rows, int week_rows,
                                              const std::optional<MondayResult>& monday) {
     using namespace season_layout;
     const int k = static_cast<int>(rows.size());
-    const int games = games_of_week(s);
+    const int games = scored_games_of_week(s);
     std::vector<std::vector<QString>> week(week_rows, std::vector<QString>(kWeekCols));
     week[0] = week_table_header();
     if (k == 0) return week;
@@ -146,9 +147,9 @@ std::vector<std::vector<QString>> week_table(const Season& s, std::vector<WeekRo
     std::vector<int>& at = ord.at;
     auto row = [&](int r) -> WeekRow& { return rows[at[r]]; };
 
-    // Without a Monday-night game (or with an opponent that is no team) there is no actual
-    // total or margin: the leaders keep the order by wins, nobody is marked "tie" and the
-    // "+/-" and "dif" cells stay blank.
+    // Without a Monday-night game (or with an opponent that is no team), and until both of
+    // its scores are in, there is no actual total or margin: the leaders keep the order by
+    // wins, nobody is marked "tie" and the "+/-" and "dif" cells stay blank.
     const int top = row(0).wins;
     int lead = 0;
     if (top > 0)
@@ -292,7 +293,11 @@ ScreenView show_season(Season& s, Platform&) {
         const int week_rows = std::max(s.paid_count <= 14 ? 15 : s.paid_count + 1, k + 1);
         v.hints[QStringLiteral("season_grid(0).visible")] = week_shown ? 1 : 0;
         v.hints[QStringLiteral("season_grid(0).rows")] = week_rows;
-        if (week_shown) v.add_grid(QStringLiteral("season_grid(0)")).rows = week_table(s, rows, week_rows, monday_result(s));
+        if (week_shown) {
+            std::optional<MondayResult> monday = monday_result(s);
+            if (monday && !monday->scored) monday.reset();
+            v.add_grid(QStringLiteral("season_grid(0)")).rows = week_table(s, rows, week_rows, monday);
+        }
         v.add_label(QStringLiteral("Label20"),
                     complete ? QStringLiteral("Final Season Standings") : QStringLiteral("Season"));
 

@@ -36,15 +36,16 @@ constexpr int kPanelHeight = kMargin + kLabelHeight + kGridHeight + kMargin + kL
 struct MondayResult {
     int home = 0;  // the first "mon" team (whatever its site)
     int opponent = 0;
-    double total = 0;   // the two scores added (510 while neither is entered)
-    double margin = 0;  // their absolute difference
+    bool scored = false;  // both scores are in; total and margin mean nothing until then
+    double total = 0;     // the two scores added
+    double margin = 0;    // their absolute difference
 };
 std::optional<MondayResult> monday_result(const Season& s);
 
 // Scores every entry of the selected week into the pick table, as the screen does each
 // time it is drawn: a paid entry (a tiebreaker above 0 and paid) gets its wins over the
-// pick rows and the Monday-night pick and the week's game count, every other player 0 and
-// 0. Needs count_players and the week's list_week_winners. Returns every player's wins,
+// pick rows and the Monday-night pick and the count of the week's games with both scores
+// in, every other player 0 and 0. Needs count_players and the week's list_week_winners. Returns every player's wins,
 // by slot (paid or not).
 std::vector<int> score_week(Season& s);
 

@@ -66,12 +66,28 @@ PageFit fit_page(double printable_width, double printable_height) {
     return f;
 }
 
+PageFit fit_page_on_paper(const QRectF& paper, const QRectF& printable) {
+    const QRectF clear = paper.adjusted(kPaperMargin, kPaperMargin, -kPaperMargin, -kPaperMargin);
+    const QRectF area = printable.intersected(clear);
+    if (area.isEmpty()) return fit_page(printable.width(), printable.height());
+    PageFit f = fit_page(area.width(), area.height());
+    f.left = area.left() - printable.left();
+    f.top = area.top() - printable.top();
+    return f;
+}
+
 PainterTarget::PainterTarget(QPainter& painter, double dpi_x, double dpi_y, const PageFit& fit)
-    : painter_(painter), dpi_x_(dpi_x), dpi_y_(dpi_y), width_(fit.width), height_(fit.height), scale_(fit.scale) {
+    : painter_(painter), dpi_x_(dpi_x), dpi_y_(dpi_y), width_(fit.width), height_(fit.height), scale_(fit.scale),
+      left_(fit.left), top_(fit.top) {
     apply_scale();
 }
 
-void PainterTarget::apply_scale() { painter_.setWorldTransform(QTransform::fromScale(scale_, scale_)); }
+void PainterTarget::apply_scale() {
+    QTransform t;
+    t.translate(left_ * dpi_x_ / 1440.0, top_ * dpi_y_ / 1440.0);
+    t.scale(scale_, scale_);
+    painter_.setWorldTransform(t);
+}
 
 void PainterTarget::text(double x, double y, const QString& t, const PageFont& f) {
     const QFont q = qt_font(f);

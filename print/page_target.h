@@ -4,6 +4,7 @@
 // Positions are twips of the printable area (1440 to the inch), origin at its top left.
 
 #include <QFont>
+#include <QRectF>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -53,16 +54,30 @@ inline constexpr double kLetterWidth = 12240;
 inline constexpr double kLetterHeight = 15840;
 
 // How one job's pages go onto its paper. The pages are laid out for a US Letter sheet
-// printed edge to edge, and drawn so on it; a printable area smaller than that sheet in
-// either direction (A4, a printer's margins) gets the sheet scaled down, never up, to fit,
-// the same scale for every sheet of the job. width and height are the page the writer
-// lays out on, in twips (the printable area divided by scale): never narrower than Letter.
+// and drawn so within the area they are given; an area smaller than that sheet in either
+// direction (A4, a printer's margins) gets the sheet scaled down, never up, to fit, the
+// same scale for every sheet of the job. width and height are the page the writer lays
+// out on, in twips (the area divided by scale): never narrower than Letter. left and top
+// place the page's corner from the device's origin, in twips of the device.
 struct PageFit {
     double scale = 1;
     double width = kLetterWidth;
     double height = kLetterHeight;
+    double left = 0;
+    double top = 0;
 };
 PageFit fit_page(double printable_width, double printable_height);
+
+// The nearest a printed mark comes to the paper's edge: a quarter inch, about where the
+// printable area of common printers ends.
+inline constexpr double kPaperMargin = 360;
+
+// The page on a printer's paper: paper is the sheet and printable the area the printer
+// reaches, in twips from the sheet's corner; the device's origin is the printable area's
+// corner. The pages use the printable area less any part of it within a quarter inch of
+// the paper's edge, so that a sheet printed edge to edge (a PDF file) keeps a quarter inch
+// clear on every side.
+PageFit fit_page_on_paper(const QRectF& paper, const QRectF& printable);
 
 // Twips per printer dot of a line width.
 inline constexpr double kTwipsPerDot = 1440.0 / 600.0;
@@ -87,7 +102,7 @@ protected:
 
 private:
     void apply_scale();
-    double dpi_x_, dpi_y_, width_, height_, scale_;
+    double dpi_x_, dpi_y_, width_, height_, scale_, left_, top_;
     bool failed_ = false;
 };
 
@@ -107,6 +122,10 @@ struct RecordedLine {
 struct RecordedJob {
     QString title;
     double width = kLetterWidth, height = kLetterHeight;  // the page laid out on, in twips
+    // Where the page lies on the paper: its corner, in twips from the paper's corner, and
+    // its scale; and the paper itself.
+    double left = 0, top = 0, scale = 1;
+    double paper_width = kLetterWidth, paper_height = kLetterHeight;
     int pages = 1;  // sheets
     std::vector<RecordedText> texts;
     std::vector<RecordedLine> lines;

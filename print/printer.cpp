@@ -52,14 +52,12 @@ QString job_file_name(const QString& chosen, int n) {
     return dir + fi.completeBaseName() + QStringLiteral("-%1").arg(n) + suffix;
 }
 
-QSizeF printable_twips(const QPrinter& printer) {
-    const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
-    return {area.width() * 1440.0 / printer.logicalDpiX(), area.height() * 1440.0 / printer.logicalDpiY()};
-}
-
 PageFit printer_page_fit(const QPrinter& printer) {
-    const QSizeF area = printable_twips(printer);
-    return fit_page(area.width(), area.height());
+    const QPageLayout layout = printer.pageLayout();
+    const double sx = 1440.0 / printer.logicalDpiX(), sy = 1440.0 / printer.logicalDpiY();
+    auto twips = [&](const QRect& r) { return QRectF(r.x() * sx, r.y() * sy, r.width() * sx, r.height() * sy); };
+    return fit_page_on_paper(twips(layout.fullRectPixels(printer.resolution())),
+                             twips(layout.paintRectPixels(printer.resolution())));
 }
 
 bool RecordingPrinter::choose_printer() {
@@ -77,8 +75,17 @@ std::unique_ptr<PageTarget> RecordingPrinter::start_job(const QString& title) {
     }
     jobs.push_back(RecordedJob{});
     jobs.back().title = title;
-    const PageFit fit = fit_page(printable.width(), printable.height());
-    return std::make_unique<RecordingTarget>(jobs.back(), fit.width, fit.height);
+    const QRectF sheet(QPointF(0, 0), paper);
+    const QRectF printable = sheet.marginsRemoved(margins);
+    const PageFit fit = fit_page_on_paper(sheet, printable);
+    auto target = std::make_unique<RecordingTarget>(jobs.back(), fit.width, fit.height);
+    RecordedJob& job = jobs.back();
+    job.left = printable.left() + fit.left;
+    job.top = printable.top() + fit.top;
+    job.scale = fit.scale;
+    job.paper_width = paper.width();
+    job.paper_height = paper.height();
+    return target;
 }
 
 std::unique_ptr<PageTarget> start_printer_job(QPrinter& printer) { return start_job_on(printer, nullptr); }

@@ -5,6 +5,7 @@
 
 #include "print/page_target.h"
 
+#include <QMarginsF>
 #include <QPageLayout>
 #include <QSizeF>
 #include <QString>
@@ -32,8 +33,10 @@ struct RecordingPrinter : PrinterSeam {
     int dialogs = 0;           // times the system dialog was shown
     std::vector<RecordedJob> jobs;
     int fail_job = -1;         // a job number (from 0) that cannot start, for tests
-    // The printable area: each job records the page fit_page lays out on it.
-    QSizeF printable{kLetterWidth, kLetterHeight};
+    // The paper and the printer's margins (what it cannot reach), in twips; none by
+    // default, as on a PDF file. Each job records the page fit_page_on_paper lays out.
+    QSizeF paper{kLetterWidth, kLetterHeight};
+    QMarginsF margins;
 
     bool choose_printer() override;
     std::unique_ptr<PageTarget> start_job(const QString& title) override;
@@ -47,9 +50,8 @@ std::unique_ptr<PageTarget> start_printer_job(QPrinter& printer);
 // NAME-n.SUFFIX for the later ones (a.pdf, a-2.pdf, a-3.pdf).
 QString job_file_name(const QString& chosen, int n);
 
-// The printable area of a printer, in twips.
-QSizeF printable_twips(const QPrinter& printer);
-// How a job's pages go onto the printer's paper (fit_page of its printable area).
+// How a job's pages go onto the printer's paper (fit_page_on_paper of its paper and
+// printable area).
 PageFit printer_page_fit(const QPrinter& printer);
 
 // Names the job's document: its title, and the program as its creator (the PDF's Title
@@ -57,7 +59,8 @@ PageFit printer_page_fit(const QPrinter& printer);
 void set_document_info(QPrinter& printer, const QString& title);
 
 // Prepares a QPrinter for PDF files: US Letter portrait, high resolution, and no margins
-// (a PDF sheet has no edge a printer cannot reach).
+// (a PDF sheet has no edge a printer cannot reach; the pages keep a quarter inch clear of
+// its edge all the same, as on paper).
 void set_pdf_output(QPrinter& printer, const QString& file);
 
 // Every job into its own PDF file: PREFIX-01.pdf, PREFIX-02.pdf, ... numbered over the

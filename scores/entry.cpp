@@ -94,19 +94,30 @@ std::optional<int> ScoresEntry::team_of_row(int i) const {
     return find_team(s_, names_[i]);
 }
 
+bool ScoresEntry::refuse_box_when_locked() {
+    if (!locked()) return false;
+    p_.messages->ask(kClickLocked, Buttons::OK, Icon::Exclamation, kSorry);
+    focus_ = EntryFocus::WeekSelector;
+    return true;
+}
+
 void ScoresEntry::click(BoxKind k, int i) {
     if (i < 0 || i >= kScoreRows) return;
-    if (scores_week_locked(s_)) {
-        p_.messages->ask(kClickLocked, Buttons::OK, Icon::Exclamation, kSorry);
-        focus_ = EntryFocus::WeekSelector;
-        return;
-    }
+    if (refuse_box_when_locked()) return;
     cur_box_ = i;
     focus_box(k, i, k == BoxKind::Line ? kLineSelect : kScoreSelect);
 }
 
+bool ScoresEntry::focus_arrived(BoxKind k, int i) {
+    if (i < 0 || i >= kScoreRows) return false;
+    if (refuse_box_when_locked()) return false;
+    focus_box(k, i, text(k, i).size());
+    return true;
+}
+
 bool ScoresEntry::key_press(BoxKind k, int i, QChar key) {
     if (i < 0 || i >= kScoreRows) return false;
+    if (refuse_box_when_locked()) return false;
     if (k == BoxKind::Line) {
         if (key == QLatin1Char('\r')) {
             line_enter(i);
@@ -298,6 +309,7 @@ bool ScoresEntry::tab(bool back) {
     const int count = static_cast<int>(order.size());
     const int next = at < 0 ? (back ? count - 1 : 0) : at + (back ? -1 : 1);
     if (next < 0 || next >= count) return false;
+    if (refuse_box_when_locked()) return true;  // handled: the focus is on the week selector
     const BoxRef b = order[next];
     focus_box(b.kind, b.row, text(b.kind, b.row).size());
     return true;

@@ -38,6 +38,11 @@ public:
     void load(const ScreenView& v);
 
     // --- state ---
+    // The screen is locked to the person at the boxes: a password is set and the scores
+    // lock is on (the week's stored lock, or "Scores Screen Locked" ticked). The boxes are
+    // then read-only: a click into one, a key typed in one, Tab into one and Enter all show
+    // the Pool Master message, store nothing and send the focus to the week selector.
+    bool locked() const { return scores_entry_locked(s_); }
     int box_count() const { return box_count_; }
     int cur_box() const { return cur_box_; }
     int next_step() const { return next_step_; }
@@ -57,6 +62,10 @@ public:
     // --- events ---
     // A click into BLine(i) or Score(i).
     void click(BoxKind k, int i);
+    // The focus came to box (k, i) from outside the boxes by the keyboard (Tab from the
+    // window's previous control). False when the screen is locked (the Pool Master message,
+    // the focus on the week selector).
+    bool focus_arrived(BoxKind k, int i);
     // A key pressed in box (k, i): '\r' Enter, '\b' Backspace, any other character as
     // typed. True when the box takes the key as it comes (the caller then types it); false
     // when the handler discarded it or has dealt with it (Enter).
@@ -84,6 +93,7 @@ public:
 
 private:
     bool refuse_when_locked();
+    bool refuse_box_when_locked();
     void focus_box(BoxKind k, int i, int select);
     bool record_and_clear(int i);
     QString& box(BoxKind k, int i) { return k == BoxKind::Line ? lines_[i] : scores_[i]; }

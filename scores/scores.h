@@ -38,11 +38,11 @@ inline const QString kPinSat2 = QStringLiteral("pinsat2");
 // the drawing goes on with its next step.
 ScreenView scores_show(Season& s, Platform& p);
 
-// The screen counts as locked for clicks: a password is set and the selected week's
+// The selected week's stored scores lock holds: a password is set and the week's
 // scores_locked is 1.
 bool scores_week_locked(const Season& s);
-// The entry procedures' test: a password is set and PoolMan_lockscores is ticked or the
-// week's scores_locked is 1.
+// The screen is locked: a password is set and PoolMan_lockscores is ticked or the week's
+// scores_locked is 1. Its boxes and its entry procedures refuse every entry then.
 bool scores_entry_locked(const Season& s);
 
 // The entry rows' partner (i + 1 for a visitor row, i - 1 for a home row).

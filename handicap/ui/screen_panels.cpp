@@ -209,7 +209,8 @@ const QString kProbability =
 
 class OfficePicksPanel : public NamedPanel {
 public:
-    static constexpr int kGridWidth = 6000, kMargin = 300, kTop = 90;
+    // Margins wide enough for the panel to cover the start screen's logo and version line.
+    static constexpr int kGridWidth = 6000, kMargin = 600, kTop = 90;
     static constexpr int kGridTop = kTop + kLabelHeight;
     static constexpr int kGridHeight = 3615;  // 15 games
 

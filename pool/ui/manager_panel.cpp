@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QFileSystemModel>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -221,6 +222,7 @@ ManagerPanel::ManagerPanel(ScreenHost& host, QWidget* parent)
                                 QRect(twips(150), twips(960), twips(4200), twips(900)));
     entrypaid_ = make_name_combo(QStringLiteral("PoolMan_entrypaid"), QStringLiteral("Mark Player Paid"), paid_box);
     entrypaid_->lineEdit()->setReadOnly(true);
+    entrypaid_->lineEdit()->installEventFilter(this);  // a click on its text opens the list
     entrypaid_->setGeometry(twips(150), twips(360), twips(combo_w), twips(330));
     auto* name_box = make_group(QStringLiteral("SSPanel_name"), QStringLiteral("Change/Edit Player's Name"), this,
                                 QRect(twips(150), twips(1950), twips(4200), twips(900)));
@@ -409,6 +411,14 @@ void ManagerPanel::build_password_panel() {
 
 bool ManagerPanel::eventFilter(QObject* o, QEvent* e) {
     const auto key = [e] { return static_cast<QKeyEvent*>(e)->key(); };
+    // A left click on a name list's text line opens the list, as a click on its arrow does:
+    // on the button's release, so that the release does not fall on the open list.
+    const auto opens_list = [o](QEvent* ev) {
+        if (ev->type() != QEvent::MouseButtonRelease) return false;
+        const auto* m = static_cast<QMouseEvent*>(ev);
+        const auto* w = qobject_cast<QWidget*>(o);
+        return m->button() == Qt::LeftButton && w && w->rect().contains(m->position().toPoint());
+    };
     const bool enter_key = e->type() == QEvent::KeyPress && (key() == Qt::Key_Return || key() == Qt::Key_Enter);
     // Escape in a pop-up panel (the key comes up from the control that has the focus)
     // closes it as its "Cancel" does.
@@ -452,6 +462,13 @@ bool ManagerPanel::eventFilter(QObject* o, QEvent* e) {
             man_.changename_enter(changename_->lineEdit()->text());
             return true;
         }
+        if (o == changename_->lineEdit() && opens_list(e) && man_.changename_opens_on_click()) {
+            changename_->showPopup();
+            return true;
+        }
+    } else if (entrypaid_ && o == entrypaid_->lineEdit() && opens_list(e)) {
+        entrypaid_->showPopup();
+        return true;
     }
     return ScreenPanel::eventFilter(o, e);
 }

@@ -119,6 +119,10 @@ void ScoreBox::mouseReleaseEvent(QMouseEvent* e) {
 void ScoreBox::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
     panel_.box_focused(this);
+    // Tab from the window's previous control: a locked screen says so once the focus has
+    // settled (a click says so on its release).
+    if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason)
+        QMetaObject::invokeMethod(this, [this] { if (hasFocus()) panel_.box_arrived(this); }, Qt::QueuedConnection);
 }
 
 // ---------------------------------------------------------------- the panel
@@ -190,6 +194,7 @@ void ScoresPanel::fill(const ScreenView& v) {
     for (auto& [name, pic] : pictures_) pic->hide();
     const ViewGrid* g = v.grid(kScoreGrid);
     const int used = entry_.box_count();
+    const bool locked = entry_.locked();
     for (int i = 0; i < kScoreRows; ++i) {
         const bool shown = i < used;
         QColor back = Qt::white;
@@ -207,6 +212,11 @@ void ScoresPanel::fill(const ScreenView& v) {
             ScoreBox* b = box(k, i);
             b->setAccessibleName((k == BoxKind::Line ? QStringLiteral("Line, ") : QStringLiteral("Score, ")) +
                                  entry_.name(i));
+            // A locked screen's boxes are read-only, and look and report it.
+            b->setReadOnly(locked);
+            QPalette pal = b->palette();
+            pal.setColor(QPalette::Base, locked ? palette().color(QPalette::Window) : QColor(Qt::white));
+            b->setPalette(pal);
             b->setVisible(shown);
         }
         names_[i]->setVisible(shown);
@@ -279,6 +289,10 @@ void ScoresPanel::box_edited(ScoreBox* b) {
 
 void ScoresPanel::box_focused(ScoreBox* b) {
     if (!showing_) tell_entry(b);
+}
+
+void ScoresPanel::box_arrived(ScoreBox* b) {
+    if (!entry_.focus_arrived(b->kind(), b->row())) show_entry();
 }
 
 ScreenPanel* make_scores_panel(ScreenHost& host, QWidget* parent) { return new ScoresPanel(host, parent); }

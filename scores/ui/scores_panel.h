@@ -51,6 +51,7 @@ public:
     bool box_tab(ScoreBox* b, bool back);  // false: the focus leaves the boxes
     void box_edited(ScoreBox* b);
     void box_focused(ScoreBox* b);
+    void box_arrived(ScoreBox* b);  // the focus came by Tab from outside the boxes
 
 private:
     void tell_entry(ScoreBox* b);  // the box's text, cursor and selection

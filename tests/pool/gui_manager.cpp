@@ -17,6 +17,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -246,6 +247,29 @@ TEST(ManagerPanel, ListsFeeAndPopUpPanels) {
     EXPECT_EQ(win.find<QComboBox>("Drive1")->currentText(), "Root (/)");
     win.click(win.find<QWidget>("backup_btn(1)"));
     EXPECT_FALSE(win.find<QWidget>("backup_pnl")->isVisible());
+}
+
+// A click on the text of the paid list and of the rename list opens the list, as a click
+// on the week selector's text does; once a name is chosen for a rename, a click in its text
+// line places the cursor for typing instead.
+TEST(ManagerPanel, AClickOnAListsTextOpensIt) {
+    Window win;
+    win.w->week_selected(4);
+    win.click(win.find<QWidget>("manager_sel"));
+    auto* paid = win.find<QComboBox>("PoolMan_entrypaid");
+    auto* names = win.find<QComboBox>("PoolMan_changename");
+    for (QComboBox* c : {paid, names}) {
+        SCOPED_TRACE(c->objectName().toStdString());
+        ASSERT_FALSE(c->view()->isVisible());
+        win.click(c->lineEdit());
+        EXPECT_TRUE(c->view()->isVisible());
+        c->hidePopup();
+        EXPECT_TRUE(win.messages().isEmpty());  // opening chooses nothing
+    }
+    emit names->activated(names->findText("Bob"));
+    win.click(names->lineEdit());
+    EXPECT_FALSE(names->view()->isVisible());
+    EXPECT_EQ(names->currentText(), "Bob");
 }
 
 TEST(ManagerPanel, EveryControlHasAnAccessibleName) {

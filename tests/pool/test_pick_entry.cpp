@@ -507,8 +507,23 @@ TEST_F(Entry, ScoreBoxesWarnAndMoveTheFocus) {
             EXPECT_EQ(msgs().shown[0].icon, Icon::Question);
             EXPECT_EQ(msgs().shown[0].title, kDefaultTitle);
         }
-        EXPECT_EQ(ui().focus, EntryFocus::VisitorScore);
+        // A refused text keeps the focus in its box, all of it selected; a warning goes on.
+        if (c.warning == "Sorry, numbers only!") {
+            EXPECT_EQ(ui().focus, EntryFocus::HomeScore) << c.text.toStdString();
+            EXPECT_EQ(ui().selected, c.text.size()) << c.text.toStdString();
+        } else {
+            EXPECT_EQ(ui().focus, EntryFocus::VisitorScore) << c.text.toStdString();
+        }
     }
+    // Refused in the visitor box: it keeps the focus and nothing is submitted.
+    tick_all_home();
+    scores("24", "-3");
+    msgs().shown.clear();
+    e->score_enter(1);
+    EXPECT_EQ(texts(), QStringList{"Sorry, numbers only!"});
+    EXPECT_EQ(ui().focus, EntryFocus::VisitorScore);
+    EXPECT_EQ(ui().selected, 2);
+    EXPECT_FALSE(has_entry(s, s.cur_player, 9));
     // Enter in the visitor box with the home box at 0 goes back to the home box.
     tick_all_home();
     scores("0", "10");

@@ -4,12 +4,16 @@
 
 #include "support_monday.h"
 
+#include "handicap/engine.h"
 #include "session/session.h"
 #include "platform/seams.h"
+#include "pool/monday.h"
 #include "pool/players.h"
 #include "pool/season_screen.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace o97 {
 namespace {
@@ -87,31 +91,58 @@ TEST(WeekTable, TieNeedsTheSameTotalTextAndMargin) {
     EXPECT_EQ(poolfix::column(v, "season_grid(0)", 0).mid(1, 2), QStringList({"1", "2"}));
 }
 
-TEST(WeekTable, NoResultsYetMeansNoLeaders) {
-    // Nothing scored: every entry has 0 wins; the rows keep the order of the wins pass and
-    // every row shows "+/-" and "dif" against the unscored game (510 points, margin 0).
-    Season s = poolfix::season_from_games({
-        poolfix::game(1, "sun", "Arizona", "Atlanta"),
-        poolfix::game(1, "mon", "Dallas", "Washington"),
-    });
-    add_entry(s, "Ann", 0, 20, 17);
-    add_entry(s, "Bob", 0, 24, 20);
-    const ScreenView v = weekly(s);
-    EXPECT_EQ(week_body(v, 2), (std::vector<Row>{
-                                   {"1", "Ann", "0", "2", "Dal", "-473", "+3"},
-                                   {"2", "Bob", "0", "2", "Dal", "-466", "+4"},
-                               }));
-}
+// The states a week goes through: a game without both scores counts for nobody, and the
+// tiebreaker columns stay blank until the Monday-night game has both scores. Ann picked
+// Arz, Buf and Dal with 24-20; Bob Atl, Buf and Was with 21-17. Monday Matchups never
+// counts the Monday-night game, so it reads the same from Sunday night on.
+TEST(WeekTable, StatesOfAWeek) {
+    struct Case {
+        const char* what;
+        QString sunday_home, sunday_visitor, dal, was;
+        std::vector<Row> week, season;
+        const char* stored_games;
+        QStringList monday_wins;
+    } cases[] = {
+        {"no score", "", "", "", "",
+         {{"1", "Ann", "0", "0", "Dal", " ", " "}, {"2", "Bob", "0", "0", "Was", " ", " "}},
+         {{"1", "Ann", "0", "0", "0"}, {"2", "Bob", "0", "0", "0"}}, "0  ", {"0", "0"}},
+        {"Sunday scored, Monday not", "20", "10", "", "",
+         {{"1", "Ann", "2", "0", "Dal", " ", " "}, {"2", "Bob", "1", "1", "Was", " ", " "}},
+         {{"1", "Ann", "2", "0", "1.000"}, {"2", "Bob", "1", "1", ".500"}}, "2  ", {"2", "1"}},
+        {"one Monday score only", "20", "10", "24", "",
+         {{"1", "Ann", "2", "0", "Dal", " ", " "}, {"2", "Bob", "1", "1", "Was", " ", " "}},
+         {{"1", "Ann", "2", "0", "1.000"}, {"2", "Bob", "1", "1", ".500"}}, "2  ", {"2", "1"}},
+        {"complete", "20", "10", "24", "20",
+         {{"1", "Ann", "3", "0", "Dal", "+0", "+0"}, {"2", "Bob", "1", "2", "Was", " ", " "}},
+         {{"1", "Ann", "3", "0", "1.000"}, {"2", "Bob", "1", "2", ".333"}}, "3  ", {"2", "1"}},
+    };
+    std::optional<std::vector<std::vector<QString>>> sunday_night_matchups;
+    for (const auto& c : cases) {
+        Season s = poolfix::season_from_games({
+            poolfix::game(1, "sun", "Arizona", "Atlanta", c.sunday_home, c.sunday_visitor),
+            poolfix::game(1, "sun", "Baltimore", "Buffalo", c.sunday_home.isEmpty() ? "" : "14",
+                          c.sunday_visitor.isEmpty() ? "" : "21"),
+            poolfix::game(1, "mon", "Dallas", "Washington", c.dal, c.was),
+        });
+        rebuild_week_tables(s);
+        const int ann = poolfix::add_player(s, "Ann");
+        const int bob = poolfix::add_player(s, "Bob");
+        poolfix::enter(s, ann, 0, {{"Arz", "Buf"}, "Dal", 24, 20});
+        poolfix::enter(s, bob, 0, {{"Atl", "Buf"}, "Was", 21, 17});
+        const ScreenView v = weekly(s);
+        EXPECT_EQ(week_body(v, 2), c.week) << c.what;
+        EXPECT_EQ(row(v, "season_grid(1)", 1), c.season[0]) << c.what;
+        EXPECT_EQ(row(v, "season_grid(1)", 2), c.season[1]) << c.what;
+        EXPECT_EQ(pick_text(s, ann, field::week_games, 0), c.stored_games) << c.what;
 
-TEST(WeekTable, UnscoredMondayGameOrdersLeadersAgainst510) {
-    Season s = monfix::small_week();
-    add_entry(s, "Ann", 3, 20, 17);  // 37
-    add_entry(s, "Bob", 3, 30, 24);  // 54: nearer to 510 from below
-    const ScreenView v = weekly(s);
-    EXPECT_EQ(week_body(v, 2), (std::vector<Row>{
-                                   {"1", "Bob", "3", "1", "Dal", "-456", "+6"},
-                                   {"2", "Ann", "3", "1", "Dal", "-473", "+3"},
-                               }));
+        const ScreenView m = poolfix::run_screen_headless(s, kMondayScreen);
+        EXPECT_EQ(monfix::body_column(m, "monday_grid", 1, 3), c.monday_wins) << c.what;
+        const auto matchups = poolfix::grid_rows(m, QStringLiteral("monday_grid"));
+        if (!c.sunday_home.isEmpty()) {
+            if (!sunday_night_matchups) sunday_night_matchups = matchups;
+            EXPECT_EQ(matchups, *sunday_night_matchups) << c.what;
+        }
+    }
 }
 
 TEST(WeekTable, ScoringWritesWeekWinsAndGames) {

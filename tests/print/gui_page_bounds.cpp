@@ -1,6 +1,7 @@
 // Every page the program prints, for pools of 1, 40 and 128 players, laid out on US Letter
-// and on A4: every text and every rule lies inside the sheet, and nothing but the footer
-// reaches the footer; long lists break before it with their rows in order.
+// and on A4: every text and every rule lies inside the page and at least a quarter inch
+// inside the paper, and nothing but the footer reaches the footer; long lists break before
+// it with their rows in order.
 
 #include "common/support.h"
 
@@ -19,15 +20,26 @@ namespace {
 
 struct Paper {
     const char* name;
-    QSizeF printable;  // twips
+    QSizeF paper;       // twips
+    double margin = 0;  // what the printer cannot reach, on every side
 };
-// Letter and A4 edge to edge (a PDF file), and Letter with a printer's quarter-inch margins.
-const Paper kPapers[] = {{"Letter", {12240, 15840}}, {"A4", {11906, 16838}}, {"Letter with margins", {11520, 15120}}};
+// Letter and A4 with no margins (a PDF file), Letter with a printer's quarter-inch margins,
+// and A4 with a printer's narrower ones.
+const Paper kPapers[] = {{"Letter", {12240, 15840}},
+                         {"A4", {11906, 16838}},
+                         {"Letter with margins", {12240, 15840}, 360},
+                         {"A4 with narrow margins", {11906, 16838}, 200}};
 
-// Every element of a job inside its page; the footer alone below footer_top. Failures
-// name the job, the sheet and the element.
+// Every element of a job inside its page and a quarter inch clear of the paper's edge; the
+// footer alone below footer_top. Failures name the job, the sheet and the element.
 void expect_inside(const RecordedJob& job, const std::string& where) {
     const double w = job.width, h = job.height, footer = h - PageWriter::kFooterHeight;
+    // On the paper: the page's corner plus its scale.
+    auto on_paper = [&](double x0, double y0, double x1, double y1) {
+        const double e = 0.5, lo = 360 - e;
+        return job.left + job.scale * x0 >= lo && job.top + job.scale * y0 >= lo &&
+               job.left + job.scale * x1 <= job.paper_width - lo && job.top + job.scale * y1 <= job.paper_height - lo;
+    };
     const QString footer_text = copyright_line(QStringLiteral("Oddsmith 97"));
     int failures = 0;
     auto fail = [&](const std::string& what) {
@@ -38,13 +50,14 @@ void expect_inside(const RecordedJob& job, const std::string& where) {
         const double right = t.x + text_width_twips(t.text, t.font), bottom = t.y + text_height_twips(t.font);
         const bool is_footer = t.text == footer_text;
         if (is_footer && t.page < job.pages) ++footers[t.page];
-        if (t.x < 0 || right > w || t.y < 0 || bottom > (is_footer ? h : footer))
+        if (t.x < 0 || right > w || t.y < 0 || bottom > (is_footer ? h : footer) || !on_paper(t.x, t.y, right, bottom))
             fail(QStringLiteral("sheet %1 \"%2\" at %3,%4 to %5,%6 on %7 x %8")
                      .arg(t.page + 1).arg(t.text).arg(t.x).arg(t.y).arg(right).arg(bottom).arg(w).arg(h).toStdString());
     }
     for (const RecordedLine& l : job.lines)
         if (std::min(l.x1, l.x2) < 0 || std::max(l.x1, l.x2) > w || std::min(l.y1, l.y2) < 0 ||
-            std::max(l.y1, l.y2) > footer)
+            std::max(l.y1, l.y2) > footer ||
+            !on_paper(std::min(l.x1, l.x2), std::min(l.y1, l.y2), std::max(l.x1, l.x2), std::max(l.y1, l.y2)))
             fail(QStringLiteral("sheet %1 rule %2,%3 to %4,%5").arg(l.page + 1).arg(l.x1).arg(l.y1).arg(l.x2).arg(l.y2).toStdString());
     for (int pg = 0; pg < job.pages; ++pg)
         if (footers[pg] != 1) fail("sheet " + std::to_string(pg + 1) + " has " + std::to_string(footers[pg]) + " footers");
@@ -65,7 +78,8 @@ TEST(PageBounds, EveryPageOfEveryJobLiesInsideThePaperAndClearOfTheFooter) {
         Platform p = hp.platform();
         for (const Paper& paper : kPapers) {
             RecordingPrinter printer;
-            printer.printable = paper.printable;
+            printer.paper = paper.paper;
+            printer.margins = QMarginsF(paper.margin, paper.margin, paper.margin, paper.margin);
             for (int k : {0, 9, 16, 17}) {
                 select_week(s, k);
                 print_pages(s, p, printer, boxes, session_shower(s, p));

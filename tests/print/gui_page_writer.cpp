@@ -143,7 +143,7 @@ TEST(PageWriter, EndOfPageIsFooterThenOneJobWithoutBlankSheet) {
     EXPECT_EQ(job.pages, 1);
     const RecordedText& foot = job.texts.back();
     EXPECT_EQ(foot.text, copyright_line(QStringLiteral("Oddsmith 97")));
-    EXPECT_DOUBLE_EQ(foot.y, 15840 - 800);
+    EXPECT_DOUBLE_EQ(foot.y, job.height - 800);
     EXPECT_EQ(foot.font.size, 8);
     EXPECT_TRUE(foot.font.italic);
     EXPECT_DOUBLE_EQ(foot.x, centred_x(foot.text, foot.font));
@@ -184,14 +184,16 @@ TEST(PageWriter, NinetyFiveRowsBreakAfterRows30_60_90IntoFourPages) {
 }
 
 TEST(PageWriter, PdfJobPutsTextAtItsTwipsAndEmbedsLiberationFonts) {
+    constexpr double kScale = 11520.0 / 12240.0;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     PdfFilesPrinter pdf(dir.filePath(QStringLiteral("out")));
     {
         auto target = pdf.start_job(QStringLiteral("test"));
         ASSERT_TRUE(target);
+        // Letter less a quarter inch on every side, Letter's width scaled into it.
         EXPECT_DOUBLE_EQ(target->page_width(), 12240);
-        EXPECT_DOUBLE_EQ(target->page_height(), 15840);
+        EXPECT_NEAR(target->page_height(), 15120 / kScale, 1e-6);
         PageWriter w(*target, 2);
         w.set_body_style();
         w.set_y(1440);
@@ -208,8 +210,9 @@ TEST(PageWriter, PdfJobPutsTextAtItsTwipsAndEmbedsLiberationFonts) {
     const QRegularExpression word(QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>Marker<"));
     const auto m = word.match(html);
     ASSERT_TRUE(m.hasMatch()) << html.toStdString();
-    EXPECT_NEAR(m.captured(1).toDouble(), 144.0, 0.5);  // 2880 twips = 2 inches = 144 pt
-    EXPECT_NEAR(m.captured(2).toDouble(), 72.0, 1.5);   // the top of the line box
+    // 2880 twips = 2 inches = 144 pt, scaled, from the quarter inch (18 pt) clear of the edge.
+    EXPECT_NEAR(m.captured(1).toDouble(), 18 + 144.0 * kScale, 0.5);
+    EXPECT_NEAR(m.captured(2).toDouble(), 18 + 72.0 * kScale, 1.5);  // the top of the line box
     EXPECT_EQ(html.count(QStringLiteral("<page ")), 1);
     QProcess f;
     f.start(QStringLiteral("pdffonts"), {pdf.files[0]});

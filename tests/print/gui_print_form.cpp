@@ -204,7 +204,8 @@ TEST(SystemPrinterTest, ASecondPrintingToFileOffersTheChosenFileAgain) {
 }
 
 // The system printer keeps the paper the system gives; on A4 the pages laid out for Letter
-// are scaled down to fit: the widest page's text ends inside the 595-pt sheet.
+// are scaled down to fit: the widest page's text stays a quarter inch (18 pt) inside the
+// 595-pt sheet.
 TEST(SystemPrinterTest, PagesFitA4) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("a4.pdf"));
@@ -212,7 +213,7 @@ TEST(SystemPrinterTest, PagesFitA4) {
     set_pdf_output(sp.printer(), file);
     sp.printer().setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     const PageFit fit = printer_page_fit(sp.printer());
-    EXPECT_NEAR(fit.scale, 11906.0 / 12240.0, 0.002);
+    EXPECT_NEAR(fit.scale, (11906.0 - 720) / 12240.0, 0.002);
     EXPECT_NEAR(fit.width, 12240, 2);
     Season s = season_1997();
     HeadlessPlatform hp;
@@ -234,7 +235,7 @@ TEST(SystemPrinterTest, PagesFitA4) {
         ++words;
     }
     ASSERT_GT(words, 100);
-    EXPECT_GE(min_x, 0);
-    EXPECT_LE(max_x, 595.3);
+    EXPECT_GE(min_x, 18);
+    EXPECT_LE(max_x, 595.3 - 18);
     EXPECT_GT(max_x, 540);  // scaled down, not shrunk beyond what is needed
 }

@@ -8,6 +8,7 @@
 #include "scores/scores.h"
 #include "scores/ui/scores_panel.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -141,16 +142,47 @@ TEST(ScoresPanel, TypingAWeekFromTheKeyboard) {
     EXPECT_EQ(panel->name_label(0)->palette().color(QPalette::Window), QColor(195, 255, 195));
 }
 
-TEST(ScoresPanel, LockedClickSendsTheFocusToTheWeekSelector) {
-    Window win;
-    win.s.password = TaggedValue::text("hashed");
-    win.s.pool[0][4] = TaggedValue::int16(1);
-    win.w->week_selected(0);
-    win.w->run_screen_in_window(kScoresScreen);
-    win.click(win.panel()->box(BoxKind::Score, 1));
-    ASSERT_EQ(win.hp.messages.shown.size(), 1u);
-    EXPECT_EQ(win.hp.messages.shown[0].text, "Only the Pool Master can enter scores and odds,");
-    EXPECT_EQ(QApplication::focusWidget(), win.w->week_selector());
+// Locked by the week's stored lock or by the manager's box: the boxes are read-only and
+// say so to a screen reader; a click and Tab from the week selector each show the Pool
+// Master message and send the focus back to the week selector. Unlocked, they are editable.
+TEST(ScoresPanel, LockedBoxesAreReadOnlyAndSendTheFocusToTheWeekSelector) {
+    for (bool by_manager : {false, true}) {
+        SCOPED_TRACE(by_manager ? "the manager's box" : "the week's lock");
+        Window win;
+        win.s.password = TaggedValue::text("hashed");
+        if (by_manager) win.s.poolman_lockscores = true;
+        else win.s.pool[0][4] = TaggedValue::int16(1);
+        win.w->week_selected(0);
+        win.w->run_screen_in_window(kScoresScreen);
+        const Season before = win.s;
+        ScoreBox* score = win.panel()->box(BoxKind::Score, 1);
+        for (BoxKind k : {BoxKind::Line, BoxKind::Score}) {
+            ScoreBox* b = win.panel()->box(k, 0);
+            EXPECT_TRUE(b->isReadOnly());
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
+            ASSERT_NE(a, nullptr);
+            EXPECT_TRUE(a->state().readOnly);
+            EXPECT_NE(b->palette().color(QPalette::Base), QColor(Qt::white));
+        }
+        win.click(score);
+        ASSERT_EQ(win.hp.messages.shown.size(), 1u);
+        EXPECT_EQ(win.hp.messages.shown[0].text, "Only the Pool Master can enter scores and odds,");
+        EXPECT_EQ(QApplication::focusWidget(), win.w->week_selector());
+        // Tab from the week selector into the first box.
+        win.panel()->box(BoxKind::Line, 0)->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_EQ(win.hp.messages.shown.size(), 2u);
+        EXPECT_EQ(win.hp.messages.shown[1].text, "Only the Pool Master can enter scores and odds,");
+        EXPECT_EQ(QApplication::focusWidget(), win.w->week_selector());
+        EXPECT_TRUE(win.s.scores.cell == before.scores.cell && win.s.odds.cell == before.odds.cell);
+    }
+    Window open;
+    open.w->week_selected(0);
+    open.w->run_screen_in_window(kScoresScreen);
+    ScoreBox* b = open.panel()->box(BoxKind::Score, 0);
+    EXPECT_FALSE(b->isReadOnly());
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(b)->state().readOnly);
+    EXPECT_EQ(b->palette().color(QPalette::Base), QColor(Qt::white));
 }
 
 // With O97_SHOT_DIR set, saves the main window with the scores of "Week 14" (docs/scores_week14.png).

@@ -3,6 +3,8 @@
 
 #include "scores_fixture.h"
 
+#include <functional>
+
 using namespace o97;
 using namespace o97::scores_test;
 
@@ -234,7 +236,7 @@ TEST(ScoresEntry, ADeletedScoreIsTakenBack) {
     locked.s.poolman_lockscores = true;
     locked.e.type("\b\r");
     EXPECT_EQ(locked.s.scores(kDallas, 1), 21);
-    EXPECT_EQ(locked.texts(), QStringList{"Sorry, only the Pool Master can enter scores,"});
+    EXPECT_EQ(locked.texts(), QStringList{"Only the Pool Master can enter scores and odds,"});
 }
 
 TEST(ScoresEntry, TabGoesRowByRow) {
@@ -291,75 +293,68 @@ TEST(ScoresEntry, AWholeWeekFromTheKeyboard) {
     EXPECT_EQ(rows[5], (std::vector<QString>{"Chicago", "even", "31", "235,235,235", ""}));
 }
 
+// A locked screen, by either lock (the week's stored lock as the files bring it back, or
+// the manager's box ticked) with a password set: every way into a box (a click, Tab from the
+// week selector, Tab within the boxes, keys in a box that had the focus before the lock,
+// Enter there) shows the Pool Master message once, sends the focus to the week selector
+// and stores nothing.
 TEST(ScoresEntry, LockedScreen) {
-    const QString sorry = "Sorry!";
-    // The week's scores lock with a password: a click is refused and the focus goes to the
-    // week selector, so nothing can be typed.
-    {
-        Screen sc;
-        sc.s.password = TaggedValue::text("hashed");
-        sc.s.pool[0][4] = TaggedValue::int16(1);
-        sc.e.click(BoxKind::Line, 1);
-        sc.e.type("7\r");
-        sc.e.click(BoxKind::Score, 0);
-        ASSERT_EQ(sc.hp.messages.shown.size(), 2u);
-        for (const auto& m : sc.hp.messages.shown) {
-            EXPECT_EQ(m.text, "Only the Pool Master can enter scores and odds,");
+    const QString pool_master = "Only the Pool Master can enter scores and odds,";
+    const struct Way {
+        const char* what;
+        std::function<void(Screen&)> in;  // run after the lock is on
+        bool focus_before = false;        // Score(1) had the focus before the lock
+    } ways[] = {
+        {"a click on a line box", [](Screen& sc) { sc.e.click(BoxKind::Line, 1); sc.e.type("7\r"); }},
+        {"a click on a score box", [](Screen& sc) { sc.e.click(BoxKind::Score, 0); sc.e.type("21\r"); }},
+        {"Tab from the week selector", [](Screen& sc) { sc.e.type("\t7\r"); }},
+        {"Shift+Tab from the week selector", [](Screen& sc) { EXPECT_TRUE(sc.e.tab(true)); sc.e.type("7\r"); }},
+        {"the focus arriving by Tab", [](Screen& sc) { EXPECT_FALSE(sc.e.focus_arrived(BoxKind::Line, 1)); sc.e.type("7\r"); }},
+        {"Tab within the boxes", [](Screen& sc) { sc.e.type("\t21\r"); }, true},
+        {"keys typed", [](Screen& sc) { sc.e.type("21\r"); }, true},
+        {"Enter on a typed score", [](Screen& sc) { sc.e.set_text(BoxKind::Score, 1, "21"); sc.e.type("\r"); }, true},
+        {"a point", [](Screen& sc) { sc.e.type("2."); }, true},
+    };
+    for (bool by_manager : {false, true})
+        for (const Way& w : ways) {
+            SCOPED_TRACE(std::string(w.what) + (by_manager ? ", the manager's box" : ", the week's lock"));
+            Screen sc;
+            if (w.focus_before) sc.e.click(BoxKind::Score, 1);
+            sc.s.password = TaggedValue::text("hashed");
+            if (by_manager) sc.s.poolman_lockscores = true;
+            else sc.s.pool[0][4] = TaggedValue::int16(1);
+            EXPECT_TRUE(sc.e.locked());
+            w.in(sc);
+            ASSERT_EQ(sc.hp.messages.shown.size(), 1u) << sc.texts().join('|').toStdString();
+            const auto& m = sc.hp.messages.shown[0];
+            EXPECT_EQ(m.text, pool_master);
             EXPECT_EQ(m.icon, Icon::Exclamation);
             EXPECT_EQ(m.buttons, Buttons::OK);
-            EXPECT_EQ(m.title, sorry);
+            EXPECT_EQ(m.title, "Sorry!");
+            EXPECT_EQ(sc.e.focus(), EntryFocus::WeekSelector);
+            EXPECT_EQ(sc.s.odds(kArizona, 1), kOff);
+            EXPECT_EQ(sc.s.odds(kDallas, 1), kOff);
+            EXPECT_EQ(sc.s.scores(kArizona, 1), 255);
+            EXPECT_EQ(sc.s.scores(kDallas, 1), 255);
         }
-        EXPECT_EQ(sc.e.focus(), EntryFocus::WeekSelector);
-        EXPECT_EQ(sc.s.odds(kArizona, 1), kOff);
-    }
-    // The manager's box ticked: a box reached without a click stores nothing either. A
-    // score that goes through record-and-clear (out of range, or a point) still leaves its
-    // box empty; one in range stays in the box.
-    const std::pair<const char*, QString> locked[] = {
-        {"7\r", ""}, {"off\r", ""}, {"\t21\r", "21"}, {"\t80\r", ""}, {"\t2.", ""}};
-    for (const auto& [keys, score_box] : locked) {
-        SCOPED_TRACE(keys);
-        Screen sc;
-        sc.s.password = TaggedValue::text("hashed");
-        sc.s.poolman_lockscores = true;
-        sc.e.click(BoxKind::Line, 1);
-        sc.e.type(keys);
-        const QStringList texts = sc.texts();
-        ASSERT_FALSE(texts.isEmpty());
-        EXPECT_EQ(texts.back(), "Sorry, only the Pool Master can enter scores,");
-        EXPECT_EQ(sc.hp.messages.shown.back().title, sorry);
-        EXPECT_EQ(sc.hp.messages.shown.back().icon, Icon::Exclamation);
-        EXPECT_EQ(sc.e.focus(), EntryFocus::WeekSelector);
-        EXPECT_EQ(sc.s.odds(kArizona, 1), kOff);
-        EXPECT_EQ(sc.s.scores(kArizona, 1), 255);
-        EXPECT_EQ(sc.e.text(BoxKind::Score, 1), score_box);
-    }
-    // Without a password neither lock holds.
+    // The entry procedures refuse on their own too, with their message.
     Screen sc;
-    sc.s.pool[0][4] = TaggedValue::int16(1);
+    sc.e.click(BoxKind::Score, 0);
+    sc.e.set_text(BoxKind::Score, 0, "21");
+    sc.s.password = TaggedValue::text("hashed");
     sc.s.poolman_lockscores = true;
-    sc.e.click(BoxKind::Line, 1);
-    sc.e.type("7\r");
-    EXPECT_EQ(sc.s.odds(kArizona, 1), TaggedValue::text("7"));
-    EXPECT_TRUE(sc.hp.messages.shown.empty());
-}
-
-// The week's lock as the files bring it back, before the pool manager has been opened
-// (its box unticked): a box reached with Tab from the week selector stores nothing.
-TEST(ScoresEntry, StoredLockHoldsForABoxReachedWithoutAClick) {
-    for (const char* keys : {"7\r", "even\r", "\t21\r"}) {
-        SCOPED_TRACE(keys);
-        Screen sc;
-        sc.s.password = TaggedValue::text("hashed");
-        sc.s.pool[0][4] = TaggedValue::int16(1);
-        sc.e.set_focus(BoxKind::Line, 1, 0, 0);
-        sc.e.type(keys);
-        ASSERT_FALSE(sc.texts().isEmpty());
-        EXPECT_EQ(sc.texts().back(), "Sorry, only the Pool Master can enter scores,");
-        EXPECT_EQ(sc.e.focus(), EntryFocus::WeekSelector);
-        EXPECT_EQ(sc.s.odds(kArizona, 1), kOff);
-        EXPECT_EQ(sc.s.scores(kArizona, 1), 255);
-    }
+    EXPECT_FALSE(sc.e.enter_score_data());
+    EXPECT_EQ(sc.texts(), QStringList{"Sorry, only the Pool Master can enter scores,"});
+    EXPECT_EQ(sc.s.scores(kDallas, 1), 255);
+    // Without a password neither lock holds.
+    Screen open;
+    open.s.pool[0][4] = TaggedValue::int16(1);
+    open.s.poolman_lockscores = true;
+    EXPECT_FALSE(open.e.locked());
+    open.e.click(BoxKind::Line, 1);
+    open.e.type("7\r");
+    EXPECT_EQ(open.s.odds(kArizona, 1), TaggedValue::text("7"));
+    EXPECT_TRUE(open.hp.messages.shown.empty());
 }
 
 }  // namespace

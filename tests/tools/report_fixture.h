@@ -43,6 +43,11 @@ protected:
     QString pool_;
 };
 
+// Ink within a quarter inch of the paper's edge on any sheet of a PDF, read from its
+// pages drawn at 144 dpi in grey: the number of dark pixels found there (0 when every
+// mark keeps clear of the edge), -1 when the file cannot be drawn.
+int ink_near_edge(const QString& pdf);
+
 // The generator's options for every week.
 poolgen::Options all_weeks(unsigned seed, int players, double paid_rate);
 // The 1997 season in memory with the made-up pool o, "Week 01" selected, as the generator

@@ -59,6 +59,8 @@ TEST_F(ReportPoolPrint, PoolPagesThenUnpaidListAndBlankSheet) {
         ASSERT_EQ(jobs[i].line, QStringLiteral("= job\t%1-%2.pdf").arg(prefix).arg(i + 1, 2, 10, QChar('0')));
         texts << pdf_text(jobs[i].line.section('\t', 1));
         EXPECT_TRUE(texts[i].contains(QString::fromLatin1(jobs[i].title))) << jobs[i].title;
+        // Every sheet a quarter inch clear of the paper's edge, the 128 columns of All Picks too.
+        EXPECT_EQ(ink_near_edge(jobs[i].line.section('\t', 1)), 0) << jobs[i].title;
     }
     Season s = pool_in_memory(options());
     s.today = QDate(1998, 1, 15);

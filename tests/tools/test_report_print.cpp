@@ -1,5 +1,6 @@
 // The report tool's print step: one PDF per page, each readable by pdftotext with its
-// title and every cell the page prints, in Liberation fonts; and its errors.
+// title and every cell the page prints, in Liberation fonts, a quarter inch clear of the
+// paper's edge; and its errors.
 
 #include "report_fixture.h"
 
@@ -91,6 +92,7 @@ TEST_F(ReportPrint, EveryPageIsAPdfWithItsTitleAndCells) {
         expect_rows_printed(block(r.out, QStringLiteral("## Week 10 ") + pages[i].screen, true), lines, pages[i].cols);
         const QString info = run_text("pdfinfo", {file});
         EXPECT_TRUE(info.contains(QStringLiteral("612 x 792 pts (letter)"))) << info.toStdString();
+        EXPECT_EQ(ink_near_edge(file), 0);  // every mark a quarter inch inside the paper
         const QStringList fonts = run_text("pdffonts", {file}).split('\n').mid(2);
         int named = 0;
         for (const QString& f : fonts)
