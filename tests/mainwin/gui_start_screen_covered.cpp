@@ -3,7 +3,7 @@
 
 #include "common/ui/window.h"
 
-#include "mainwin/session.h"
+#include "session/session.h"
 #include "mainwin/ui/main_window.h"
 #include "pool/players.h"
 #include "tools/makepool/pool_gen.h"
