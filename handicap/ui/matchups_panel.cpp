@@ -113,6 +113,9 @@ MatchupsPanel::MatchupsPanel(ScreenHost& host, QWidget* parent)
             style_grid(grid);
             grid->setCursor(Qt::PointingHandCursor);
             grid->setAccessibleName(QStringLiteral("Matchup"));
+            // The heading over the grids names each column; each row is its team's.
+            grid->set_column_headings(kMatchupsHeading.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+            grid->set_row_heading_column(0);
             grid->hide();
             QObject::connect(grid, &QTableWidget::cellClicked, this, [this, g](int, int) { click_matchup(g); });
             grid->installEventFilter(this);  // Enter opens the schedules; the focus scrolls to it

@@ -229,6 +229,7 @@ MainWindow::MainWindow(Season& s, Platform& p, const std::map<int, PanelFactory>
     setObjectName(QStringLiteral("Buttons"));
     setWindowTitle(QStringLiteral("  Oddsmith 97 "));
     install_list_box_accessibility();
+    install_masked_text_events();
 
     auto* backdrop = new Backdrop(this);
     client_ = backdrop;

@@ -10,4 +10,9 @@ namespace o97 {
 // nothing. Call it before the first list box is shown.
 void install_list_box_accessibility();
 
+// Makes the text changes of every box that masks what is typed (a password box) reach a
+// screen reader masked as the box shows them. Once is enough; call it before such a box is
+// shown, and install no other update handler after it.
+void install_masked_text_events();
+
 }  // namespace o97

@@ -1,6 +1,7 @@
 #include "pool/ui/enter_panel.h"
 
 #include "platform/ui/grid.h"
+#include "platform/ui/list_keys.h"
 #include "platform/ui/picture_button.h"
 
 #include <QAbstractItemView>
@@ -213,6 +214,7 @@ EnterPanel::EnterPanel(ScreenHost& host, QWidget* parent)
     player_name_->setAccessibleName(QStringLiteral("Player name"));
     player_name_->setGeometry(tw(120, 600, 3660, 360));
     player_name_->setMaxVisibleItems(20);
+    choose_on_enter_only(player_name_);
     QObject::connect(player_name_, &QComboBox::activated, this, [this](int index) {
         const QString name = player_name_->itemText(index);
         forward([&] { entry_->choose_name(name); });

@@ -1,6 +1,7 @@
 #include "pool/ui/manager_panel.h"
 
 #include "platform/ui/football.h"
+#include "platform/ui/list_keys.h"
 #include "platform/ui/picture_button.h"
 
 #include <QApplication>
@@ -235,6 +236,7 @@ ManagerPanel::ManagerPanel(ScreenHost& host, QWidget* parent)
     unlockentry_ = make_name_combo(QStringLiteral("PoolMan_unlockentry"), QStringLiteral("Unlock Player's Entry"), unlock_panel_);
     unlockentry_->lineEdit()->setReadOnly(true);
     unlockentry_->setGeometry(twips(150), twips(360), twips(combo_w), twips(330));
+    for (QComboBox* box : {entrypaid_, unlockentry_, changename_}) choose_on_enter_only(box);
     connect(entrypaid_, &QComboBox::activated, this, [this](int i) { man_.entrypaid_chosen(entrypaid_->itemText(i)); });
     connect(unlockentry_, &QComboBox::activated, this,
             [this](int i) { man_.unlockentry_chosen(unlockentry_->itemText(i)); });
@@ -262,6 +264,7 @@ ManagerPanel::ManagerPanel(ScreenHost& host, QWidget* parent)
     setday_->setCurrentIndex(-1);
     setday_->setGeometry(twips(5700), twips(1290), twips(1800), twips(330));
     day_lbl->setBuddy(setday_);
+    choose_on_enter_only(setday_);
     connect(setday_, &QComboBox::activated, this, [this](int i) { man_.setday_chosen(i); });
 
     auto make_check = [this](const char* name, const QString& caption, int top) {
@@ -287,6 +290,7 @@ ManagerPanel::ManagerPanel(ScreenHost& host, QWidget* parent)
     replay_->addItems(replay_choices());
     replay_->setGeometry(twips(5550), twips(3120), twips(1950), twips(330));
     replay_lbl->setBuddy(replay_);
+    choose_on_enter_only(replay_);
     connect(replay_, &QComboBox::activated, this, [this](int i) { man_.replay_chosen(i); });
     replay_status_ = new QLabel(this);
     replay_status_->setObjectName(QStringLiteral("replay_status"));
@@ -365,6 +369,7 @@ void ManagerPanel::build_backup_panel() {
     drive_->setObjectName(QStringLiteral("Drive1"));
     drive_->setAccessibleName(QStringLiteral("Drives"));
     drive_->setGeometry(twips(150), twips(2970), twips(6900), twips(330));
+    choose_on_enter_only(drive_);
     connect(drive_, &QComboBox::activated, this, [this](int i) { man_.drive_chosen(i); });
     auto* ok = make_button(QStringLiteral("backup_btn(0)"), QStringLiteral("OK"), backup_, 1800, 3420, 390);
     auto* cancel = make_button(QStringLiteral("backup_btn(1)"), QStringLiteral("Cancel"), backup_, 4200, 3420, 390);
@@ -419,6 +424,11 @@ bool ManagerPanel::eventFilter(QObject* o, QEvent* e) {
         return true;
     }
     if (o == password_txt_) {
+        // The box is masked before the first key typed into it changes its text, so that
+        // no typed character is ever shown, or told to a screen reader, in clear.
+        if (e->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(e)->text().isEmpty() &&
+            static_cast<QKeyEvent*>(e)->text().at(0).isPrint() && password_txt_->echoMode() == QLineEdit::Normal)
+            password_txt_->setEchoMode(QLineEdit::Password);
         if (enter_key) {
             man_.password_enter();
             return true;
@@ -583,8 +593,10 @@ void ManagerPanel::refresh() {
 
     const PasswordPanel& pw = scr.password;
     password_caption_->setText(pw.caption);
-    password_txt_->setEchoMode(pw.masked ? QLineEdit::Password : QLineEdit::Normal);
+    // A typed password leaves the box while the box still masks it.
+    if (pw.masked) password_txt_->setEchoMode(QLineEdit::Password);
     if (password_txt_->text() != pw.text) password_txt_->setText(pw.text);
+    if (!pw.masked) password_txt_->setEchoMode(QLineEdit::Normal);
     if (password_->isVisible() != pw.shown) {
         if (pw.shown) {
             password_had_keys_ = false;
