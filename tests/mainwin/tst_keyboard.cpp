@@ -4,6 +4,7 @@
 // and its topics, and a page printed to a file.
 
 #include "common/ui/window.h"
+#include "data/password.h"
 #include "help/help_topics.h"
 #include "help/topic_printer.h"
 #include "help/ui/help_form.h"
@@ -15,6 +16,7 @@
 #include "print/ui/print_form.h"
 #include "season/bundled.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
+#include <tuple>
 
 using namespace o97;
 
@@ -260,6 +263,88 @@ private slots:
             }
             QCOMPARE(k.s.cur_screen, 0);
             QCOMPARE(Keyboard::focus_name(), QStringLiteral("manager_sel"));
+        }
+    }
+
+    // On every list whose choice does something, the arrow keys only move through it; Enter
+    // chooses the entry shown, and so does Space on the open list.
+    void theArrowKeysOnlyMoveThroughAList() {
+        const struct {
+            const char* list;
+            int screen;           // shown with its key
+            const char* opener;   // pressed first: the pop-up panel that holds the list
+        } lists[] = {
+            {"Player_Name", 6, nullptr},       {"PoolMan_entrypaid", 11, nullptr},
+            {"PoolMan_unlockentry", 11, nullptr}, {"PoolMan_changename", 11, nullptr},
+            {"PoolMan_setday", 11, nullptr},   {"PoolMan_replay", 11, nullptr},
+            {"Drive1", 11, "SSCommand2"},
+        };
+        for (const auto& l : lists) {
+            for (const bool by_space : {false, true}) {
+                Keyboard k;
+                QTemporaryDir a, b, c;
+                k.hp.volumes.list = {Volume{QStringLiteral("a:"), a.path()}, Volume{QStringLiteral("b:"), b.path()},
+                                     Volume{QStringLiteral("c:"), c.path()}};
+                k.hp.volumes.failures = {{b.path(), 71}};  // choosing b: says "No disk in drive b:"
+                k.choose_week(9);
+                k.s.start_week = 9;
+                // The locked entries and the replay are there while the pool has a password.
+                const bool locked_list =
+                    QByteArray(l.list) == "PoolMan_unlockentry" || QByteArray(l.list) == "PoolMan_replay";
+                if (locked_list) set_password(k.s, QStringLiteral("pw"));
+                if (l.screen == 6) Keyboard::key(Qt::Key_7, Qt::ControlModifier);
+                else Keyboard::key(Qt::Key_M, Qt::ControlModifier);
+                if (locked_list) {
+                    Keyboard::type(QStringLiteral("pw"));
+                    Keyboard::key(Qt::Key_Return);
+                }
+                QCOMPARE(k.s.cur_screen, l.screen);
+                if (l.opener) {
+                    QVERIFY(Keyboard::tab_to(QString::fromLatin1(l.opener)));
+                    Keyboard::key(Qt::Key_Space);
+                }
+                QVERIFY2(Keyboard::tab_to(QString::fromLatin1(l.list)), l.list);
+                auto* box = qobject_cast<QComboBox*>(Keyboard::focus());
+                QVERIFY(box && box->count() > 1);
+                const auto state = [&k] {
+                    return std::make_tuple(k.hp.messages.shown.size(), k.s.poolman_setday, k.s.cur_screen,
+                                           k.w->findChild<QWidget*>(QStringLiteral("EnterPlayer"))->isVisible());
+                };
+                const auto before = state();
+                const int at = box->currentIndex();
+                Keyboard::key(Qt::Key_Down);
+                QVERIFY2(box->currentIndex() > at, l.list);
+                Keyboard::key(Qt::Key_End);
+                Keyboard::key(Qt::Key_Up);
+                QCOMPARE(box->currentIndex(), box->count() - 2);
+                if (box->currentIndex() == at) Keyboard::key(Qt::Key_Home);  // an entry other than the one chosen
+                QVERIFY2(state() == before, l.list);  // nothing chosen yet
+                const QString entry = box->currentText();
+                if (by_space) {
+                    Keyboard::key(Qt::Key_Down, Qt::AltModifier);  // opens the list
+                    QVERIFY(box->view()->isVisible());
+                    QTest::keyClick(box->view(), Qt::Key_Space);
+                    QVERIFY(!box->view()->isVisible());
+                } else {
+                    Keyboard::key(Qt::Key_Return);
+                }
+                if (QByteArray(l.list) == "PoolMan_changename") {
+                    // Chosen, the name is the one to change: a new name typed over it replaces it.
+                    QVERIFY(state() == before);
+                    box->lineEdit()->selectAll();
+                    Keyboard::type(QStringLiteral("Zq"));
+                    Keyboard::key(Qt::Key_Return);
+                    const auto& users = k.s.users;
+                    QVERIFY(std::find(users.begin(), users.end(), QStringLiteral("Zq")) != users.end());
+                    QVERIFY(std::find(users.begin(), users.end(), entry) == users.end());
+                    continue;
+                }
+                QVERIFY2(state() != before, l.list);  // chosen: asked, set or opened
+                if (k.hp.messages.shown.size() > std::get<0>(before))
+                    QVERIFY2(k.hp.messages.shown.back().text.contains(entry) ||
+                                 k.hp.messages.shown.back().text.startsWith(QStringLiteral("Make Week")),
+                             qPrintable(k.hp.messages.shown.back().text));
+            }
         }
     }
 
