@@ -249,6 +249,14 @@ SchedulePanel::SchedulePanel(ScreenHost& host, QWidget* parent)
     QObject::connect(back_, &QPushButton::clicked, this, [this] { back_to_matchups(); });
 }
 
+void SchedulePanel::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        back_->click();
+        return;
+    }
+    ScreenPanel::keyPressEvent(e);
+}
+
 // The matchups come back as they were left, not drawn again: same games, same colours,
 // the scroll bar where the user had it.
 void SchedulePanel::back_to_matchups() {

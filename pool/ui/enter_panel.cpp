@@ -2,6 +2,7 @@
 
 #include "platform/ui/grid.h"
 #include "platform/ui/list_keys.h"
+#include "platform/ui/mnemonics.h"
 #include "platform/ui/picture_button.h"
 
 #include <QAbstractItemView>
@@ -234,6 +235,8 @@ EnterPanel::EnterPanel(ScreenHost& host, QWidget* parent)
     cancel_->setObjectName(QStringLiteral("SSCommand5"));
     cancel_->setGeometry(tw(2040, 1170, 1740, 450));
     QObject::connect(cancel_, &QPushButton::clicked, this, [this] { forward([&] { entry_->cancel_clicked(); }); });
+    give_mnemonics({join_, cancel_});
+    name_panel_->installEventFilter(this);  // Escape is "Cancel"
     name_panel_->hide();
 
     // Tab reads the screen: the name panel, the games row by row (home team, then
@@ -385,6 +388,12 @@ void EnterPanel::refresh() {
 }
 
 bool EnterPanel::eventFilter(QObject* o, QEvent* e) {
+    // Escape in the name panel (the key comes up from the control that has the focus)
+    // closes it as its "Cancel" does.
+    if (o == name_panel_ && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+        if (cancel_->isVisible() && cancel_->isEnabled()) cancel_->click();
+        return true;
+    }
     const int score = o == scr_[0] ? 0 : o == scr_[1] ? 1 : -1;
     if (score < 0 && o != newname_) return ScreenPanel::eventFilter(o, e);
     if (e->type() == QEvent::KeyPress) {

@@ -1,5 +1,7 @@
 #include "print/ui/print_form.h"
 
+#include "platform/ui/mnemonics.h"
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -125,6 +127,10 @@ PrintForm::PrintForm(QWidget* parent) : QDialog(parent) {
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     cancel_->setObjectName(QStringLiteral("print_cancelbtn"));
     cancel_->setAccessibleName(QStringLiteral("Cancel"));
+    QList<QAbstractButton*> keyed{ok_, preview_, cancel_};
+    for (int n : left) keyed << boxes_[n];
+    for (int n : right) keyed << boxes_[n];
+    give_mnemonics(keyed);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(ok_);
     buttons->addWidget(preview_);

@@ -348,6 +348,37 @@ private slots:
         }
     }
 
+    // Alt and a letter press the name panel's buttons; Escape leaves the name panel as its
+    // Cancel does, and the team schedules as "Back to Matchups" does. The View menu's items
+    // have letters of their own.
+    void lettersAndEscape() {
+        Keyboard k;
+        k.choose_week(9);
+        Keyboard::key(Qt::Key_7, Qt::ControlModifier);
+        QCOMPARE(Keyboard::focus_name(), QStringLiteral("Player_Name"));
+        Keyboard::key(Qt::Key_J, Qt::AltModifier);  // "&Join the Pool", pressed as a click shows it
+        QTRY_COMPARE(Keyboard::focus_name(), QStringLiteral("Enter_newname"));
+        Keyboard::key(Qt::Key_Escape);
+        QVERIFY(!k.w->findChild<QWidget*>(QStringLiteral("EnterPlayer"))->isVisible());
+        QCOMPARE(k.s.cur_screen, -1);
+
+        Keyboard::key(Qt::Key_5, Qt::ControlModifier);
+        QVERIFY(Keyboard::tab_to(QStringLiteral("MatchupGrid(2)")));
+        Keyboard::key(Qt::Key_Return);
+        QCOMPARE(k.s.cur_screen, 12);
+        Keyboard::key(Qt::Key_Escape);
+        QCOMPARE(k.s.cur_screen, 4);
+        QVERIFY(k.w->panel(4)->isAncestorOf(Keyboard::focus()));
+
+        QString letters;
+        for (const auto& sc : kScreens) {
+            const QString text = k.w->findChild<QAction*>(QStringLiteral("view_screen(%1)").arg(sc.screen))->text();
+            const int at = text.indexOf(QLatin1Char('&'));
+            QVERIFY2(at >= 0 && !letters.contains(text[at + 1].toLower()), qPrintable(text));
+            letters += text[at + 1].toLower();
+        }
+    }
+
     void helpAndItsTopics() {
         Keyboard k;
         Keyboard::key(Qt::Key_2, Qt::ControlModifier);
