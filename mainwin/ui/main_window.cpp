@@ -266,6 +266,7 @@ MainWindow::MainWindow(Season& s, Platform& p, const std::map<int, PanelFactory>
     final_msg_->setWordWrap(true);
     final_msg_->setGeometry(twips(300), twips(3150), twips(kWindowWidthTwips - 600), twips(1800));
     final_msg_->hide();
+    show_as_alert(final_msg_);
 
     build_toolbars();
 
@@ -619,8 +620,10 @@ void MainWindow::show_screen(int next, int current) {
     // 1.
     final_msg_->hide();
     // 2. Leave the current screen.
+    bool keys_in_screen = false;
     if ((current >= 0 && current <= 9) || current == 11) {
         if (ScreenPanel* pn = built_panel(current)) {
+            keys_in_screen = pn->isAncestorOf(focusWidget());
             pn->hide();
             client_->repaint(pn->geometry());
         }
@@ -644,6 +647,8 @@ void MainWindow::show_screen(int next, int current) {
         }
     } else if (next == -1) {
         final_msg_->show();
+        // Keys that were in the screen left go back to its toolbar button.
+        if (ToolButton* b = button_for(current); b && keys_in_screen) b->sel->setFocus(Qt::OtherFocusReason);
     }
     // 4. Draw the change at once.
     p_.pointer->process_events();

@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
 #include <memory>
@@ -122,9 +123,23 @@ private:
     QString value() const { return entry_of(combo()); }
 };
 
-QAccessibleInterface* list_box_accessible(const QString& class_name, QObject* o) {
-    if (class_name == QLatin1String("QComboBox") && o && o->isWidgetType())
-        return new ListBoxAccessible(static_cast<QComboBox*>(o));
+constexpr char kAlertProperty[] = "o97_alert";
+
+// A message shown in place of a screen: a notification read by its text.
+class AlertAccessible : public QAccessibleWidget {
+public:
+    explicit AlertAccessible(QLabel* l) : QAccessibleWidget(l, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return static_cast<QLabel*>(widget())->text().trimmed();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* program_accessible(const QString& class_name, QObject* o) {
+    if (!o || !o->isWidgetType()) return nullptr;
+    if (class_name == QLatin1String("QComboBox")) return new ListBoxAccessible(static_cast<QComboBox*>(o));
+    if (class_name == QLatin1String("QLabel") && o->property(kAlertProperty).toBool())
+        return new AlertAccessible(static_cast<QLabel*>(o));
     return nullptr;
 }
 
@@ -171,9 +186,11 @@ void masked_update(QAccessibleEvent* e) {
 }  // namespace
 
 void install_list_box_accessibility() {
-    static const bool installed = (QAccessible::installFactory(list_box_accessible), true);
+    static const bool installed = (QAccessible::installFactory(program_accessible), true);
     (void)installed;
 }
+
+void show_as_alert(QLabel* label) { label->setProperty(kAlertProperty, true); }
 
 void install_masked_text_events() {
     static const bool installed = (QAccessible::installUpdateHandler(masked_update), true);

@@ -4,7 +4,14 @@
 // the entry shown ("Week 10", "Friday"). Qt's own interface names a list box by its entry on
 // Linux, which leaves the list's purpose unsaid.
 
+class QLabel;
+
 namespace o97 {
+
+// Makes the label, a message the window shows in place of a screen ("No players yet!"), a
+// notification to a screen reader, which speaks it when it appears. Call it before the
+// label is first shown.
+void show_as_alert(QLabel* label);
 
 // Installs the program's interface for every QComboBox; once is enough, later calls do
 // nothing. Call it before the first list box is shown.

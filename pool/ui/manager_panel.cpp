@@ -553,7 +553,8 @@ void ManagerPanel::refresh() {
     }
     // A pop-up that closes gives the keyboard focus back to its button.
     const auto close_popup = [](QFrame* popup, QWidget* opener) {
-        const bool had_focus = popup->isAncestorOf(QApplication::focusWidget());
+        // The window's keys, also while a message box has them.
+        const bool had_focus = popup->isAncestorOf(popup->window()->focusWidget());
         popup->hide();
         if (had_focus) opener->setFocus(Qt::OtherFocusReason);
     };
@@ -611,7 +612,7 @@ void ManagerPanel::refresh() {
             if (!isVisible())
                 if (QWidget* b = window()->findChild<QWidget*>(QStringLiteral("manager_sel")); b && b->isVisible())
                     opener = b;
-            password_had_keys_ = password_->isAncestorOf(QApplication::focusWidget()) && opener != cmd_password_;
+            password_had_keys_ = password_->isAncestorOf(window()->focusWidget()) && opener != cmd_password_;
             close_popup(password_, opener);
         }
     }

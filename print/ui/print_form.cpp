@@ -2,6 +2,7 @@
 
 #include "platform/ui/mnemonics.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -191,6 +192,10 @@ PrintAll::~PrintAll() { delete form_.data(); }
 
 void PrintAll::open() {
     const bool loading = !form_;
+    if (!form_ || !form_->isVisible()) {
+        QWidget* window = parent_ ? parent_->window() : nullptr;
+        opener_ = window ? window->focusWidget() : QApplication::focusWidget();
+    }
     if (loading) {
         form_ = new PrintForm(parent_);
         form_->setWindowFlag(Qt::Tool, parent_ != nullptr);
@@ -218,6 +223,13 @@ void PrintAll::print() {
     const std::vector<int> boxes = form_->ticked();
     form_->hide();
     last_ = print_pages(s_, p_, printer_, boxes, show_);
+    give_back_keys();
+}
+
+void PrintAll::give_back_keys() {
+    if (!opener_ || !opener_->isVisible() || !opener_->isEnabled()) return;
+    opener_->window()->activateWindow();
+    opener_->setFocus(Qt::OtherFocusReason);
 }
 
 void PrintAll::cancel() {
@@ -226,6 +238,7 @@ void PrintAll::cancel() {
     form_->hide();
     form_->deleteLater();
     form_ = nullptr;
+    give_back_keys();
 }
 
 void PrintAll::preview() {
