@@ -450,3 +450,14 @@ TEST_F(Walk, ScoreNamesDescribeTheirResult) {
     for (const QString& d : described)
         EXPECT_TRUE(QStringList({"covered", "upset", "push", "off"}).contains(d)) << d.toStdString();
 }
+
+// A message shown in place of a screen is a notification, which a screen reader speaks as
+// it appears, read by its words.
+TEST_F(Walk, AMessageInPlaceOfAScreenIsANotification) {
+    f.w->switch_to(-1, QStringLiteral("No players yet!"));
+    QLabel* msg = f.w->final_msg_label();
+    ASSERT_TRUE(msg->isVisible());
+    QAccessibleInterface* a = accessible(msg);
+    EXPECT_EQ(a->role(), QAccessible::Notification);
+    EXPECT_EQ(a->text(QAccessible::Name), QString("No players yet!"));
+}

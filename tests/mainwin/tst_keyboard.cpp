@@ -23,7 +23,9 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
@@ -100,6 +102,27 @@ const struct {
     {3, Qt::Key_4, "rank_sel"},         {4, Qt::Key_5, "match_sel"},   {5, Qt::Key_6, "picks_sel"},
     {6, Qt::Key_7, "enter_sel"},        {7, Qt::Key_8, "week_sel"},    {8, Qt::Key_9, "monday_sel"},
     {9, Qt::Key_0, "season_sel"},       {11, Qt::Key_M, "manager_sel"},
+};
+
+// Messages that take the keys while they are up, as a real message box does: a window of
+// their own with the focus, gone when answered; the desktop makes the main window the
+// active one again later (the test does, with back_to_main).
+struct KeyTakingMessages : ScriptedMessages {
+    QWidget* main = nullptr;
+    Answer ask(const QString& text, Buttons buttons, Icon icon, const QString& title,
+               std::optional<Answer> default_button) override {
+        QWidget box;
+        auto* ok = new QPushButton(QStringLiteral("OK"), &box);
+        box.show();
+        QApplication::setActiveWindow(&box);
+        ok->setFocus();
+        QApplication::processEvents();
+        return ScriptedMessages::ask(text, buttons, icon, title, default_button);
+    }
+    void back_to_main() const {
+        QApplication::setActiveWindow(main);
+        QApplication::processEvents();
+    }
 };
 
 }  // namespace
@@ -376,6 +399,59 @@ private slots:
             const int at = text.indexOf(QLatin1Char('&'));
             QVERIFY2(at >= 0 && !letters.contains(text[at + 1].toLower()), qPrintable(text));
             letters += text[at + 1].toLower();
+        }
+    }
+
+    // After a message box, a dialog or leaving a screen the keys are back on the control
+    // that started it.
+    void theKeysComeBack() {
+        Keyboard k;
+        KeyTakingMessages boxes;
+        boxes.main = k.w.get();
+        k.p.messages = &boxes;
+        k.choose_week(9);
+        // A new password, asked "Really Change Your Password?": on Password.
+        Keyboard::key(Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(Keyboard::tab_to(QStringLiteral("SSCommand1")));
+        Keyboard::key(Qt::Key_Space);
+        for (int i = 0; i < 2; ++i) {
+            Keyboard::type(QStringLiteral("pw"));
+            Keyboard::key(Qt::Key_Return);
+        }
+        QCOMPARE(boxes.shown.back().text, QStringLiteral("Really Change Your Password?"));
+        boxes.back_to_main();
+        QCOMPARE(Keyboard::focus_name(), QStringLiteral("SSCommand1"));
+
+        // The print dialog, printed or cancelled: on the control of the screen that had the keys.
+        Keyboard::key(Qt::Key_2, Qt::ControlModifier);
+        QWidget* grid = Keyboard::focus();
+        QVERIFY(k.w->panel(1)->isAncestorOf(grid));
+        for (const char* button : {"print_okbtn", "print_cancelbtn"}) {
+            Keyboard::key(Qt::Key_P, Qt::ControlModifier);
+            QApplication::setActiveWindow(k.print_all->form());
+            QVERIFY(Keyboard::tab_to(QString::fromLatin1(button)));
+            Keyboard::key(Qt::Key_Space);
+            QApplication::setActiveWindow(k.w.get());  // as the desktop does when the dialog goes
+            QCOMPARE(Keyboard::focus(), grid);
+        }
+
+        // Leaving the entry screen, by its Cancel or after a message (a locked entry chosen
+        // is offered a printed copy, and the screen closes): on Enter Pool Picks.
+        for (const bool by_message : {false, true}) {
+            Keyboard::key(Qt::Key_7, Qt::ControlModifier);
+            QCOMPARE(k.s.cur_screen, 6);
+            const size_t asked = boxes.shown.size();
+            if (by_message) {
+                Keyboard::key(Qt::Key_Down);
+                Keyboard::key(Qt::Key_Return);
+                QVERIFY(boxes.shown.size() > asked);
+                boxes.back_to_main();
+            } else {
+                QVERIFY(Keyboard::tab_to(QStringLiteral("SSCommand5")));
+                Keyboard::key(Qt::Key_Space);
+            }
+            QCOMPARE(k.s.cur_screen, -1);
+            QCOMPARE(Keyboard::focus_name(), QStringLiteral("enter_sel"));
         }
     }
 
