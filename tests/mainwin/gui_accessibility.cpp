@@ -449,6 +449,14 @@ TEST_F(Walk, ScoreNamesDescribeTheirResult) {
     EXPECT_GE(described.size(), 13);
     for (const QString& d : described)
         EXPECT_TRUE(QStringList({"covered", "upset", "push", "off"}).contains(d)) << d.toStdString();
+    // The boxes beside each name, which take the keys, say the same.
+    for (int i = 0; i < 30; ++i) {
+        auto* l = f.w->findChild<QLabel*>(QStringLiteral("ScoreName(%1)").arg(i));
+        if (!l || !l->isVisible()) continue;
+        for (const char* box : {"BLine(%1)", "Score(%1)"})
+            EXPECT_EQ(find(QString::fromLatin1(box).arg(i).toLatin1())->accessibleDescription(), l->accessibleDescription())
+                << box << i;
+    }
 }
 
 // A message shown in place of a screen is a notification, which a screen reader speaks as
