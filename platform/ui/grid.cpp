@@ -1,8 +1,10 @@
 #include "platform/ui/grid.h"
 
 #include "platform/ui/panel.h"
+#include "platform/ui/picture_button.h"
 
 #include <QHeaderView>
+#include <QPainter>
 #include <cmath>
 
 namespace o97 {
@@ -36,6 +38,13 @@ FlexGrid::FlexGrid(const QString& object_name, QWidget* parent) : QTableWidget(p
     setFont(f);
     setShowGrid(true);
     set_row_height_twips(240);
+}
+
+void FlexGrid::paintEvent(QPaintEvent* e) {
+    QTableWidget::paintEvent(e);
+    if (!hasFocus() || !currentIndex().isValid()) return;
+    QPainter p(viewport());
+    draw_focus_ring(p, visualRect(currentIndex()));
 }
 
 void FlexGrid::set_size_twips(int width, int height) {

@@ -48,6 +48,10 @@ public:
 
     int width_twips() const { return width_twips_; }
 
+protected:
+    // The current cell, while the grid has the keys, with the program's focus ring.
+    void paintEvent(QPaintEvent* e) override;
+
 private:
     void style_cell(QTableWidgetItem* it, int row, int col);
     void update_headings();

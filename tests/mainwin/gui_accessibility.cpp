@@ -469,3 +469,39 @@ TEST_F(Walk, AMessageInPlaceOfAScreenIsANotification) {
     EXPECT_EQ(a->role(), QAccessible::Notification);
     EXPECT_EQ(a->text(QAccessible::Name), QString("No players yet!"));
 }
+
+// The control that has the keys shows the program's ring (its gold dashes): a screen given
+// the keys by its button, a grid's current cell, the help window's current tab.
+TEST_F(Walk, TheControlWithTheKeysShowsTheRing) {
+    const auto gold_in = [](QWidget* w, const QRect& r) {
+        const QImage img = w->grab().toImage();
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (img.pixelColor(x, y) == QColor(255, 215, 0)) ++n;
+        return n;
+    };
+    show(1);
+    ScreenPanel* standings = f.w->panel(1);
+    standings->setFocus();
+    ASSERT_TRUE(standings->hasFocus());
+    const QRect edge(0, 0, standings->width(), 4);  // the ring along the screen's top
+    EXPECT_GT(gold_in(standings, edge), 100);
+    auto* grid = qobject_cast<QTableWidget*>(find("nfcegrd"));
+    ASSERT_NE(grid, nullptr);
+    grid->setFocus();
+    grid->setCurrentCell(1, 0);
+    EXPECT_EQ(gold_in(standings, edge), 0);  // the screen no longer has the keys
+    const QRect cell = grid->visualRect(grid->model()->index(1, 0)).translated(grid->viewport()->pos());
+    EXPECT_GT(gold_in(grid, cell), 20);
+
+    f.w->findChild<QAction*>(QStringLiteral("Help"))->trigger();
+    QPointer<HelpForm> h = help->form();
+    ASSERT_NE(h.data(), nullptr);
+    activate(h);
+    auto* strip = h->findChild<QTabBar*>();
+    ASSERT_NE(strip, nullptr);
+    strip->setFocus();
+    ASSERT_TRUE(strip->hasFocus());
+    EXPECT_GT(gold_in(strip, strip->tabRect(strip->currentIndex())), 20);
+}
