@@ -505,3 +505,31 @@ TEST_F(Walk, TheControlWithTheKeysShowsTheRing) {
     ASSERT_TRUE(strip->hasFocus());
     EXPECT_GT(gold_in(strip, strip->tabRect(strip->currentIndex())), 20);
 }
+
+// A grid's cell is read with its column's and its row's headings: on Matchups the heading
+// over the grids and the team, on Player Summaries the player over the column and the game.
+TEST_F(Walk, GridCellsHaveTheirHeadings) {
+    const auto headings = [](QTableWidget* g, int row, int col) {
+        QAccessibleInterface* cell = accessible(g)->tableInterface()->cellAt(row, col);
+        QAccessibleTableCellInterface* c = cell ? cell->tableCellInterface() : nullptr;
+        if (!c) return QStringList();
+        const auto cols = c->columnHeaderCells();
+        const auto rows = c->rowHeaderCells();
+        return QStringList{cols.isEmpty() ? QString() : cols[0]->text(QAccessible::Name),
+                           rows.isEmpty() ? QString() : rows[0]->text(QAccessible::Name)};
+    };
+    show(4);
+    auto* match = qobject_cast<QTableWidget*>(find("MatchupGrid(0)"));
+    ASSERT_NE(match, nullptr);
+    EXPECT_EQ(headings(match, 1, 8), (QStringList{"last4", match->item(1, 0)->text().trimmed()}));
+    EXPECT_EQ(headings(match, 0, 1), (QStringList{"odds", match->item(0, 0)->text().trimmed()}));
+
+    show(7);
+    auto* week = qobject_cast<QTableWidget*>(find("week_grid"));
+    ASSERT_NE(week, nullptr);
+    const QStringList h = headings(week, 2, 3);
+    ASSERT_EQ(h.size(), 2);
+    EXPECT_EQ(h[0], week->item(0, 3)->text().simplified());
+    EXPECT_EQ(h[1], week->item(2, 0)->text().simplified());
+    EXPECT_FALSE(h[0].isEmpty() || h[1].isEmpty());
+}
