@@ -594,8 +594,11 @@ void ManagerPanel::refresh() {
 
     const PasswordPanel& pw = scr.password;
     password_caption_->setText(pw.caption);
-    // A typed password leaves the box while the box still masks it.
-    if (pw.masked) password_txt_->setEchoMode(QLineEdit::Password);
+    // A typed password leaves the box while the box still masks it. The text the box
+    // shows before anything is typed ("none") stays as it is shown, in clear, until the
+    // first key typed masks the box: masked, it would be read as a password of four letters.
+    const bool untyped = password_txt_->echoMode() == QLineEdit::Normal && password_txt_->text() == pw.text;
+    if (pw.masked && !untyped) password_txt_->setEchoMode(QLineEdit::Password);
     if (password_txt_->text() != pw.text) password_txt_->setText(pw.text);
     if (!pw.masked) password_txt_->setEchoMode(QLineEdit::Normal);
     if (password_->isVisible() != pw.shown) {
