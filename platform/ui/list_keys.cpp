@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QWheelEvent>
 
 namespace o97 {
 
@@ -21,6 +22,13 @@ public:
     }
 
     bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == box_ && e->type() == QEvent::Wheel && !box_->view()->isVisible()) {
+            // The wheel over the closed list moves through it as the arrow keys do.
+            const int dy = static_cast<QWheelEvent*>(e)->angleDelta().y();
+            if (dy != 0 && box_->isEnabled()) move_to(dy > 0 ? next_enabled(box_->currentIndex() - 1, -1)
+                                                             : next_enabled(box_->currentIndex() + 1, +1));
+            return true;
+        }
         if (e->type() != QEvent::KeyPress) return false;
         const auto* k = static_cast<QKeyEvent*>(e);
         if (o == box_->view()) {
@@ -51,14 +59,16 @@ public:
         case Qt::Key_PageDown: to = next_enabled(box_->count() - 1, -1); break;
         default: return false;
         }
-        if (to >= 0 && to != box_->currentIndex()) {
-            box_->setCurrentIndex(to);
-            moved_ = true;
-        }
+        move_to(to);
         return true;
     }
 
 private:
+    void move_to(int to) {
+        if (to < 0 || to == box_->currentIndex()) return;
+        box_->setCurrentIndex(to);
+        moved_ = true;
+    }
     int next_enabled(int from, int step) const {
         for (int i = from; i >= 0 && i < box_->count(); i += step) {
             const QModelIndex at = box_->model()->index(i, box_->modelColumn(), box_->rootModelIndex());

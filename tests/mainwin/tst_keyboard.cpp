@@ -28,6 +28,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QWheelEvent>
 #include <QtTest>
 #include <tuple>
 
@@ -340,6 +341,12 @@ private slots:
                 Keyboard::key(Qt::Key_End);
                 Keyboard::key(Qt::Key_Up);
                 QCOMPARE(box->currentIndex(), box->count() - 2);
+                // The wheel over the closed list moves as the keys do.
+                QWheelEvent up(QPointF(5, 5), box->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                               Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(box, &up);
+                QCOMPARE(box->currentIndex(), std::max(0, box->count() - 3));
+                if (box->count() > 2) Keyboard::key(Qt::Key_Down);
                 if (box->currentIndex() == at) Keyboard::key(Qt::Key_Home);  // an entry other than the one chosen
                 QVERIFY2(state() == before, l.list);  // nothing chosen yet
                 const QString entry = box->currentText();
