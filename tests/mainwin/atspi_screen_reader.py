@@ -153,6 +153,14 @@ season = os.path.join(work, "season")
 subprocess.run([makepool, "--players", "3", season_files, season], check=True, timeout=60,
                stdout=subprocess.DEVNULL)
 env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+if "ASAN_OPTIONS" in env:
+    # Under the sanitizers: libxkbcommon-x11, which the xcb platform loads the keyboard map
+    # with, copies X's unterminated names with strndup, which strict_string_checks reports.
+    # That one library's calls are let through; every check stays on for the program.
+    suppressions = os.path.join(work, "asan.supp")
+    with open(suppressions, "w") as f:
+        f.write("interceptor_via_lib:libxkbcommon-x11.so\n")
+    env["ASAN_OPTIONS"] += ":suppressions=" + suppressions
 proc = subprocess.Popen([program, "--today", "1997-10-08", season], env=env)
 try:
     app = wait_for("the program on the bus", lambda: next(

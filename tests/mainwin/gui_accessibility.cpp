@@ -510,13 +510,8 @@ TEST_F(Walk, TheControlWithTheKeysShowsTheRing) {
 // over the grids and the team, on Player Summaries the player over the column and the game.
 TEST_F(Walk, GridCellsHaveTheirHeadings) {
     const auto headings = [](QTableWidget* g, int row, int col) {
-        QAccessibleInterface* cell = accessible(g)->tableInterface()->cellAt(row, col);
-        QAccessibleTableCellInterface* c = cell ? cell->tableCellInterface() : nullptr;
-        if (!c) return QStringList();
-        const auto cols = c->columnHeaderCells();
-        const auto rows = c->rowHeaderCells();
-        return QStringList{cols.isEmpty() ? QString() : cols[0]->text(QAccessible::Name),
-                           rows.isEmpty() ? QString() : rows[0]->text(QAccessible::Name)};
+        QAccessibleTableInterface* t = accessible(g)->tableInterface();
+        return QStringList{t->columnDescription(col), t->rowDescription(row)};
     };
     show(4);
     auto* match = qobject_cast<QTableWidget*>(find("MatchupGrid(0)"));
