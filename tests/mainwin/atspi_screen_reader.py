@@ -138,6 +138,13 @@ def type_text(text):
     pump(0.5)
 
 
+def focus_main_window():
+    # No window manager runs here: the test gives the main window the keyboard itself.
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "Oddsmith 97", "windowfocus", "--sync"],
+                   check=True, timeout=TIMEOUT, stdout=subprocess.DEVNULL)
+    pump(0.5)
+
+
 def text_of(a):
     return a.queryText().getText(0, -1)
 
@@ -166,8 +173,7 @@ try:
     app = wait_for("the program on the bus", lambda: next(
         (a for a in pyatspi.Registry.getDesktop(0) if a and a.name == "Oddsmith97" and a.childCount), None))
     week = wait_for("the week selector", lambda: find(app, by("combo box", "Week")))
-    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "Oddsmith 97", "windowfocus", "--sync"],
-                   check=True, timeout=TIMEOUT, stdout=subprocess.DEVNULL)
+    focus_main_window()
 
     # The week selector: its purpose as its name, its entry as its text and as the selected
     # item of its list; Down changes both and says so.
@@ -234,7 +240,19 @@ try:
     pump(0.5)
     leaked = [e for e in events if e[3] and any(ch in e[3] for ch in secret)]
     check(not leaked, "no typed character on the bus when the box is emptied: %s" % leaked)
-    key("Escape")
+
+    # A new password, typed twice and confirmed in the real message box: the keys come back
+    # to the Password button, not to the first toolbar button.
+    for _ in range(2):
+        type_text("pw1")
+        key("Return")
+    alert = wait_for("the question", lambda: find(pyatspi.Registry.getDesktop(0), lambda a: a.getRoleName() == "alert"
+                                                  and shown(a)))
+    check("Really Change Your Password?" in " ".join(c.name for c in alert), "the question is asked")
+    key("Return")
+    focus_main_window()  # as the desktop's window manager does when the box goes
+    wait_for("the keys back on Password", lambda: button.getState().contains(pyatspi.STATE_FOCUSED))
+    check(True, "the keys are back on Password")
 finally:
     proc.terminate()
     try:
