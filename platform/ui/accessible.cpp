@@ -32,7 +32,8 @@ public:
             const QString now = entry_of(c);
             if (now == *shown) return;
             const QString before = std::exchange(*shown, now);
-            if (!QAccessible::isActive()) return;
+            // A box one types in tells its changes through its text line.
+            if (!QAccessible::isActive() || c->isEditable()) return;
             QAccessibleTextUpdateEvent e(c, 0, before, now);
             QAccessible::updateAccessibility(&e);
         });

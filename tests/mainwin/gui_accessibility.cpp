@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -392,6 +393,15 @@ TEST_F(Walk, ListBoxesSayTheirPurposeAndTheirEntry) {
     EXPECT_EQ(week->text(QAccessible::Name), QString("Week"));
     EXPECT_EQ(week->text(QAccessible::Value), f.w->week_selector()->currentText());
     EXPECT_TRUE(week->text(QAccessible::Value).startsWith("Week "));
+    // What the bus carries: the entry as text, Qt's list of the entries with it selected.
+    ASSERT_NE(week->textInterface(), nullptr);
+    EXPECT_EQ(week->textInterface()->text(0, -1), f.w->week_selector()->currentText());
+    ASSERT_EQ(week->childCount(), 1);
+    QAccessibleInterface* list = week->child(0);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    EXPECT_EQ(list->object(), f.w->week_selector()->view());
+    EXPECT_TRUE(f.w->week_selector()->view()->selectionModel()->isRowSelected(f.w->week_selector()->currentIndex(), {}));
     week->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
     EXPECT_TRUE(f.w->week_selector()->view()->isVisible());
     f.w->week_selector()->hidePopup();
