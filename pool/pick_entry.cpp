@@ -537,17 +537,20 @@ void PickEntry::submit() {
         return;
     }
     const int rows = row_count();
-    bool incomplete = false;
+    // The rows left unpicked are marked red, and named in the message for those who cannot
+    // see the colour.
+    QStringList unpicked;
     for (int r = 0; r < rows; ++r) {
         // An unpicked game that has started counts as not picked.
         if (row_locked(r) || ui_.picks[r].ticked || ui_.picks[r + kVisitorBox].ticked) continue;
         ui_.picks[r].red = ui_.picks[r + kVisitorBox].red = true;
-        incomplete = true;
+        unpicked << ui_.picks[r + kVisitorBox].caption.trimmed() + QStringLiteral(" at ") + ui_.picks[r].caption.trimmed();
     }
-    if (incomplete) {
+    if (!unpicked.isEmpty()) {
         if (redraw) redraw();
-        p_.messages->ask(QStringLiteral("You haven't completed your choices - please review your picks."), Buttons::OK,
-                         Icon::Critical, kPicksWarning);
+        p_.messages->ask(QStringLiteral("You haven't completed your choices - please review your picks.\n\nNot picked: ") +
+                             unpicked.join(QStringLiteral(", ")) + QLatin1Char('.'),
+                         Buttons::OK, Icon::Critical, kPicksWarning);
         return;
     }
     const bool asking = !s_.batch_entry && password_set(s_);

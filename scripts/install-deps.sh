@@ -5,7 +5,9 @@ set -euo pipefail
 pkgs=(cmake g++ make pkg-config qt6-base-dev libxkbcommon-dev libgtest-dev libgmock-dev
       libbenchmark-dev libsodium-dev fonts-liberation fontconfig xvfb xauth x11-apps imagemagick
       poppler-utils librsvg2-bin dpkg-dev file desktop-file-utils appstream
-      lintian devscripts man-db lld)
+      lintian devscripts man-db lld
+      # the screen-reader test: a D-Bus session, the AT-SPI bus and its Python client, key presses
+      dbus at-spi2-core python3-pyatspi xdotool)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

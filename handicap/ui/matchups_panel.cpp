@@ -113,6 +113,9 @@ MatchupsPanel::MatchupsPanel(ScreenHost& host, QWidget* parent)
             style_grid(grid);
             grid->setCursor(Qt::PointingHandCursor);
             grid->setAccessibleName(QStringLiteral("Matchup"));
+            // The heading over the grids names each column; each row is its team's.
+            grid->set_column_headings(kMatchupsHeading.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+            grid->set_row_heading_column(0);
             grid->hide();
             QObject::connect(grid, &QTableWidget::cellClicked, this, [this, g](int, int) { click_matchup(g); });
             grid->installEventFilter(this);  // Enter opens the schedules; the focus scrolls to it
@@ -244,6 +247,14 @@ SchedulePanel::SchedulePanel(ScreenHost& host, QWidget* parent)
     back_->setFont(bold_sans(8));
     place(back_, (kSchedWidth - kBackWidth) / 2, kBackTop, kBackWidth, kBackHeight);
     QObject::connect(back_, &QPushButton::clicked, this, [this] { back_to_matchups(); });
+}
+
+void SchedulePanel::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        back_->click();
+        return;
+    }
+    ScreenPanel::keyPressEvent(e);
 }
 
 // The matchups come back as they were left, not drawn again: same games, same colours,

@@ -48,6 +48,9 @@ public:
     QLabel* name_label(int i) const { return names_[i]; }
     QPushButton* back_button() const { return back_; }
 
+protected:
+    void keyPressEvent(QKeyEvent* e) override;  // Escape is "Back to Matchups"
+
 private:
     void back_to_matchups();  // SSCommand3
 

@@ -3,6 +3,7 @@
 #include "help/help_topics.h"
 #include "help/rtf_reader.h"
 #include "help/topic_printer.h"
+#include "platform/ui/focus_ring.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/panel.h"
 
@@ -113,6 +114,8 @@ void HelpForm::build() {
         tabs_->addTab(page, caption);
         tabs_->tabBar()->setAccessibleTabName(t.number, caption);
     }
+    QTabBar* strip = tabs_->tabBar();
+    show_focus_ring(strip, [strip] { return strip->tabRect(strip->currentIndex()); });
     tabs_->setGeometry(8, 34, width() - 16, 54);
     // The hint lies over the tab strip's page, whichever tab is lit, and does as it says:
     // a click on it puts the window away, as one on the header.

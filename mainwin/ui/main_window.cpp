@@ -4,6 +4,7 @@
 #include "handicap/ui/panels.h"
 #include "mainwin/ui/main_window_parts.h"
 #include "platform/ui/accessible.h"
+#include "platform/ui/mnemonics.h"
 #include "platform/ui/picture_button.h"
 #include "pool/ui/panels.h"
 #include "scores/ui/scores_panel.h"
@@ -47,6 +48,7 @@ MainWindow::MainWindow(Season& s, Platform& p, const std::map<int, PanelFactory>
     setObjectName(QStringLiteral("Buttons"));
     setWindowTitle(QStringLiteral("  Oddsmith 97 "));
     install_list_box_accessibility();
+    install_masked_text_events();
 
     auto* backdrop = new Backdrop(this);
     client_ = backdrop;
@@ -82,6 +84,7 @@ MainWindow::MainWindow(Season& s, Platform& p, const std::map<int, PanelFactory>
     final_msg_->setWordWrap(true);
     final_msg_->setGeometry(twips(300), twips(3150), twips(kWindowWidthTwips - 600), twips(1800));
     final_msg_->hide();
+    show_as_alert(final_msg_);
 
     build_toolbars();
 

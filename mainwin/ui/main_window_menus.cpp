@@ -3,6 +3,7 @@
 #include "mainwin/ui/main_window.h"
 
 #include "mainwin/ui/main_window_parts.h"
+#include "platform/ui/mnemonics.h"
 #include "platform/ui/picture_button.h"
 
 #include <QAction>
@@ -33,9 +34,13 @@ void MainWindow::build_menus() {
     view->setObjectName(QStringLiteral("view_menu"));
     auto* shown_one = new QActionGroup(view);  // one screen at a time is shown
     shown_one->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    QStringList titles;
+    for (const ScreenTitle& t : kScreenTitles)
+        if (t.shortcut) titles << QString::fromLatin1(t.title);
+    titles = with_mnemonics(titles);
     for (const ScreenTitle& t : kScreenTitles) {
         if (!t.shortcut) continue;
-        QAction* a = view->addAction(QString::fromLatin1(t.title));
+        QAction* a = view->addAction(titles.takeFirst());
         a->setObjectName(QStringLiteral("view_screen(%1)").arg(t.screen));
         a->setShortcut(QKeySequence(Qt::CTRL | t.shortcut));
         a->setCheckable(true);

@@ -80,8 +80,10 @@ void MainWindow::show_screen(int next, int current) {
     // 1.
     final_msg_->hide();
     // 2. Leave the current screen.
+    bool keys_in_screen = false;
     if ((current >= 0 && current <= 9) || current == 11) {
         if (ScreenPanel* pn = built_panel(current)) {
+            keys_in_screen = pn->isAncestorOf(focusWidget());
             pn->hide();
             client_->repaint(pn->geometry());
         }
@@ -105,6 +107,8 @@ void MainWindow::show_screen(int next, int current) {
         }
     } else if (next == -1) {
         final_msg_->show();
+        // Keys that were in the screen left go back to its toolbar button.
+        if (ToolButton* b = button_for(current); b && keys_in_screen) b->sel->setFocus(Qt::OtherFocusReason);
     }
     // 4. Draw the change at once.
     p_.pointer->process_events();

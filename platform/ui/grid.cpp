@@ -1,8 +1,10 @@
 #include "platform/ui/grid.h"
 
 #include "platform/ui/panel.h"
+#include "platform/ui/picture_button.h"
 
 #include <QHeaderView>
+#include <QPainter>
 #include <cmath>
 
 namespace o97 {
@@ -38,6 +40,13 @@ FlexGrid::FlexGrid(const QString& object_name, QWidget* parent) : QTableWidget(p
     set_row_height_twips(240);
 }
 
+void FlexGrid::paintEvent(QPaintEvent* e) {
+    QTableWidget::paintEvent(e);
+    if (!hasFocus() || !currentIndex().isValid()) return;
+    QPainter p(viewport());
+    draw_focus_ring(p, visualRect(currentIndex()));
+}
+
 void FlexGrid::set_size_twips(int width, int height) {
     width_twips_ = width;
     setFixedSize(twips(width), twips(height));
@@ -63,6 +72,7 @@ void FlexGrid::set_fixed(int fixed_rows, int fixed_cols) {
     for (int r = 0; r < rowCount(); ++r)
         for (int c = 0; c < columnCount(); ++c)
             if (auto* it = item(r, c)) style_cell(it, r, c);
+    update_headings();
 }
 
 void FlexGrid::set_col_shares(const std::vector<double>& shares, int base_width_twips) {
@@ -107,6 +117,51 @@ void FlexGrid::set_text(int row, int col, const QString& text) {
     if (row >= rowCount() || col >= columnCount())
         set_dims(std::max(rowCount(), row + 1), std::max(columnCount(), col + 1));
     item(row, col)->setText(text);
+    if (row < fixed_rows_ || col < fixed_cols_ || col == row_heading_col_) update_headings();
+}
+
+void FlexGrid::set_column_headings(const QStringList& headings) {
+    column_headings_ = headings;
+    update_headings();
+}
+
+void FlexGrid::set_row_heading_column(int col) {
+    row_heading_col_ = col;
+    update_headings();
+}
+
+void FlexGrid::update_headings() {
+    const auto put = [this](Qt::Orientation o, int i, const QString& text) {
+        QTableWidgetItem* h = o == Qt::Horizontal ? horizontalHeaderItem(i) : verticalHeaderItem(i);
+        if (h && h->text() == text) return;
+        if (!h) {
+            h = new QTableWidgetItem(text);
+            if (o == Qt::Horizontal) setHorizontalHeaderItem(i, h);
+            else setVerticalHeaderItem(i, h);
+        } else {
+            h->setText(text);
+        }
+    };
+    const auto cell = [this](int r, int c) {
+        const QTableWidgetItem* it = item(r, c);
+        return it ? it->text().simplified() : QString();
+    };
+    for (int c = 0; c < columnCount(); ++c) {
+        QStringList words;
+        if (!column_headings_.isEmpty()) words << column_headings_.value(c);
+        else
+            for (int r = 0; r < fixed_rows_ && r < rowCount(); ++r) words << cell(r, c);
+        words.removeAll(QString());
+        put(Qt::Horizontal, c, words.join(QLatin1Char(' ')));
+    }
+    for (int r = 0; r < rowCount(); ++r) {
+        QStringList words;
+        if (row_heading_col_ >= 0) words << cell(r, row_heading_col_);
+        else
+            for (int c = 0; c < fixed_cols_ && c < columnCount(); ++c) words << cell(r, c);
+        words.removeAll(QString());
+        put(Qt::Vertical, r, words.join(QLatin1Char(' ')));
+    }
 }
 
 void FlexGrid::show_view(const ViewGrid& g) {
@@ -124,6 +179,7 @@ void FlexGrid::show_view(const ViewGrid& g) {
             const bool in_view = r < static_cast<int>(g.rows.size()) && c < static_cast<int>(g.rows[r].size());
             item(r, c)->setText(in_view ? g.rows[r][c] : none);
         }
+    update_headings();
     colour_cells(g);
 }
 
@@ -151,6 +207,7 @@ void FlexGrid::fill(const ViewGrid& g) {
     set_dims(std::max(rowCount(), static_cast<int>(g.rows.size())), cols);
     for (size_t r = 0; r < g.rows.size(); ++r)
         for (size_t c = 0; c < g.rows[r].size(); ++c) item(int(r), int(c))->setText(g.rows[r][c]);
+    update_headings();
     colour_cells(g);
 }
 

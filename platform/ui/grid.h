@@ -40,10 +40,21 @@ public:
     void show_view(const ViewGrid& g);
     QString text(int row, int col) const;
 
+    // What a screen reader gives as a cell's column and row headings. Without these, a
+    // column's heading is the text of the grid's fixed rows over it and a row's the text
+    // of its fixed columns (none where the grid has no fixed rows or columns).
+    void set_column_headings(const QStringList& headings);  // the grid's headings are a label
+    void set_row_heading_column(int col);                   // each row named by its cell in col
+
     int width_twips() const { return width_twips_; }
+
+protected:
+    // The current cell, while the grid has the keys, with the program's focus ring.
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     void style_cell(QTableWidgetItem* it, int row, int col);
+    void update_headings();
     // The view's cell colours, each cell noted as out of its plain style.
     void colour_cells(const ViewGrid& g);
     // Every cell is in its plain style but these, which a view's colours changed.
@@ -52,6 +63,8 @@ private:
     int fixed_cols_ = 0;
     int width_twips_ = 0;
     QColor back_{Qt::white};
+    QStringList column_headings_;
+    int row_heading_col_ = -1;
     std::vector<Qt::Alignment> align_;
 };
 

@@ -5,6 +5,7 @@
 #include "data/screen_view.h"
 #include "data/season.h"
 #include "platform/seams.h"
+#include "platform/ui/focus_ring.h"
 
 #include <QFrame>
 #include <functional>
@@ -39,6 +40,7 @@ public:
     ScreenPanel(const QString& object_name, ScreenHost& host, QWidget* parent)
         : QFrame(parent), host_(host) {
         setObjectName(object_name);
+        show_focus_ring(this);  // a screen given the keys by its button shows it has them
         hide();
     }
     // Sets every cell, label and colour from v and sizes the panel; the main window then

@@ -1,6 +1,8 @@
 #include "pool/ui/enter_panel.h"
 
 #include "platform/ui/grid.h"
+#include "platform/ui/list_keys.h"
+#include "platform/ui/mnemonics.h"
 #include "platform/ui/picture_button.h"
 
 #include <QAbstractItemView>
@@ -216,6 +218,7 @@ EnterPanel::EnterPanel(ScreenHost& host, QWidget* parent)
     player_name_->setAccessibleName(QStringLiteral("Player name"));
     player_name_->setGeometry(tw(120, 600, 3660, 360));
     player_name_->setMaxVisibleItems(20);
+    choose_on_enter_only(player_name_);
     QObject::connect(player_name_, &QComboBox::activated, this, [this](int index) {
         const QString name = player_name_->itemText(index);
         forward([&] { entry_->choose_name(name); });
@@ -235,6 +238,8 @@ EnterPanel::EnterPanel(ScreenHost& host, QWidget* parent)
     cancel_->setObjectName(QStringLiteral("SSCommand5"));
     cancel_->setGeometry(tw(2040, 1170, 1740, 450));
     QObject::connect(cancel_, &QPushButton::clicked, this, [this] { forward([&] { entry_->cancel_clicked(); }); });
+    give_mnemonics({join_, cancel_});
+    name_panel_->installEventFilter(this);  // Escape is "Cancel"
     name_panel_->hide();
 
     // Tab reads the screen: the name panel, the games row by row (home team, then
@@ -402,6 +407,12 @@ bool EnterPanel::eventFilter(QObject* o, QEvent* e) {
                 return true;
             }
         }
+    }
+    // Escape in the name panel (the key comes up from the control that has the focus)
+    // closes it as its "Cancel" does.
+    if (o == name_panel_ && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+        if (cancel_->isVisible() && cancel_->isEnabled()) cancel_->click();
+        return true;
     }
     const int score = o == scr_[0] ? 0 : o == scr_[1] ? 1 : -1;
     if (score < 0 && o != newname_) return ScreenPanel::eventFilter(o, e);

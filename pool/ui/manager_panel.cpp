@@ -1,6 +1,7 @@
 #include "pool/ui/manager_panel.h"
 
 #include "platform/ui/football.h"
+#include "platform/ui/list_keys.h"
 #include "platform/ui/picture_button.h"
 
 #include <QApplication>
@@ -237,6 +238,7 @@ ManagerPanel::ManagerPanel(ScreenHost& host, QWidget* parent)
     unlockentry_ = make_name_combo(QStringLiteral("PoolMan_unlockentry"), QStringLiteral("Unlock Player's Entry"), unlock_panel_);
     unlockentry_->lineEdit()->setReadOnly(true);
     unlockentry_->setGeometry(twips(150), twips(360), twips(combo_w), twips(330));
+    for (QComboBox* box : {entrypaid_, unlockentry_, changename_}) choose_on_enter_only(box);
     connect(entrypaid_, &QComboBox::activated, this, [this](int i) { man_.entrypaid_chosen(entrypaid_->itemText(i)); });
     connect(unlockentry_, &QComboBox::activated, this,
             [this](int i) { man_.unlockentry_chosen(unlockentry_->itemText(i)); });
@@ -264,6 +266,7 @@ ManagerPanel::ManagerPanel(ScreenHost& host, QWidget* parent)
     setday_->setCurrentIndex(-1);
     setday_->setGeometry(twips(5700), twips(1290), twips(1800), twips(330));
     day_lbl->setBuddy(setday_);
+    choose_on_enter_only(setday_);
     connect(setday_, &QComboBox::activated, this, [this](int i) { man_.setday_chosen(i); });
 
     auto make_check = [this](const char* name, const QString& caption, int top) {
@@ -289,6 +292,7 @@ ManagerPanel::ManagerPanel(ScreenHost& host, QWidget* parent)
     replay_->addItems(replay_choices());
     replay_->setGeometry(twips(5550), twips(3120), twips(1950), twips(330));
     replay_lbl->setBuddy(replay_);
+    choose_on_enter_only(replay_);
     connect(replay_, &QComboBox::activated, this, [this](int i) { man_.replay_chosen(i); });
     replay_status_ = new QLabel(this);
     replay_status_->setObjectName(QStringLiteral("replay_status"));
@@ -367,6 +371,7 @@ void ManagerPanel::build_backup_panel() {
     drive_->setObjectName(QStringLiteral("Drive1"));
     drive_->setAccessibleName(QStringLiteral("Drives"));
     drive_->setGeometry(twips(150), twips(2970), twips(6900), twips(330));
+    choose_on_enter_only(drive_);
     connect(drive_, &QComboBox::activated, this, [this](int i) { man_.drive_chosen(i); });
     auto* ok = make_button(QStringLiteral("backup_btn(0)"), QStringLiteral("OK"), backup_, 1800, 3420, 390);
     auto* cancel = make_button(QStringLiteral("backup_btn(1)"), QStringLiteral("Cancel"), backup_, 4200, 3420, 390);
@@ -429,6 +434,11 @@ bool ManagerPanel::eventFilter(QObject* o, QEvent* e) {
         return true;
     }
     if (o == password_txt_) {
+        // The box is masked before the first key typed into it changes its text, so that
+        // no typed character is ever shown, or told to a screen reader, in clear.
+        if (e->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(e)->text().isEmpty() &&
+            static_cast<QKeyEvent*>(e)->text().at(0).isPrint() && password_txt_->echoMode() == QLineEdit::Normal)
+            password_txt_->setEchoMode(QLineEdit::Password);
         if (enter_key) {
             man_.password_enter();
             return true;
@@ -560,7 +570,8 @@ void ManagerPanel::refresh() {
     }
     // A pop-up that closes gives the keyboard focus back to its button.
     const auto close_popup = [](QFrame* popup, QWidget* opener) {
-        const bool had_focus = popup->isAncestorOf(QApplication::focusWidget());
+        // The window's keys, also while a message box has them.
+        const bool had_focus = popup->isAncestorOf(popup->window()->focusWidget());
         popup->hide();
         if (had_focus) opener->setFocus(Qt::OtherFocusReason);
     };
@@ -600,8 +611,13 @@ void ManagerPanel::refresh() {
 
     const PasswordPanel& pw = scr.password;
     password_caption_->setText(pw.caption);
-    password_txt_->setEchoMode(pw.masked ? QLineEdit::Password : QLineEdit::Normal);
+    // A typed password leaves the box while the box still masks it. The text the box
+    // shows before anything is typed ("none") stays as it is shown, in clear, until the
+    // first key typed masks the box: masked, it would be read as a password of four letters.
+    const bool untyped = password_txt_->echoMode() == QLineEdit::Normal && password_txt_->text() == pw.text;
+    if (pw.masked && !untyped) password_txt_->setEchoMode(QLineEdit::Password);
     if (password_txt_->text() != pw.text) password_txt_->setText(pw.text);
+    if (!pw.masked) password_txt_->setEchoMode(QLineEdit::Normal);
     if (password_->isVisible() != pw.shown) {
         if (pw.shown) {
             password_had_keys_ = false;
@@ -616,7 +632,7 @@ void ManagerPanel::refresh() {
             if (!isVisible())
                 if (QWidget* b = window()->findChild<QWidget*>(QStringLiteral("manager_sel")); b && b->isVisible())
                     opener = b;
-            password_had_keys_ = password_->isAncestorOf(QApplication::focusWidget()) && opener != cmd_password_;
+            password_had_keys_ = password_->isAncestorOf(window()->focusWidget()) && opener != cmd_password_;
             close_popup(password_, opener);
         }
     }

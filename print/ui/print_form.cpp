@@ -1,5 +1,8 @@
 #include "print/ui/print_form.h"
 
+#include "platform/ui/mnemonics.h"
+
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -125,6 +128,10 @@ PrintForm::PrintForm(QWidget* parent) : QDialog(parent) {
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     cancel_->setObjectName(QStringLiteral("print_cancelbtn"));
     cancel_->setAccessibleName(QStringLiteral("Cancel"));
+    QList<QAbstractButton*> keyed{ok_, preview_, cancel_};
+    for (int n : left) keyed << boxes_[n];
+    for (int n : right) keyed << boxes_[n];
+    give_mnemonics(keyed);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(ok_);
     buttons->addWidget(preview_);
@@ -185,6 +192,10 @@ PrintAll::~PrintAll() { delete form_.data(); }
 
 void PrintAll::open() {
     const bool loading = !form_;
+    if (!form_ || !form_->isVisible()) {
+        QWidget* window = parent_ ? parent_->window() : nullptr;
+        opener_ = window ? window->focusWidget() : QApplication::focusWidget();
+    }
     if (loading) {
         form_ = new PrintForm(parent_);
         form_->setWindowFlag(Qt::Tool, parent_ != nullptr);
@@ -212,6 +223,13 @@ void PrintAll::print() {
     const std::vector<int> boxes = form_->ticked();
     form_->hide();
     last_ = print_pages(s_, p_, printer_, boxes, show_);
+    give_back_keys();
+}
+
+void PrintAll::give_back_keys() {
+    if (!opener_ || !opener_->isVisible() || !opener_->isEnabled()) return;
+    opener_->window()->activateWindow();
+    opener_->setFocus(Qt::OtherFocusReason);
 }
 
 void PrintAll::cancel() {
@@ -220,6 +238,7 @@ void PrintAll::cancel() {
     form_->hide();
     form_->deleteLater();
     form_ = nullptr;
+    give_back_keys();
 }
 
 void PrintAll::preview() {

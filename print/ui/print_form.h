@@ -102,6 +102,8 @@ private:
     void print();
     void cancel();
     void preview();
+    // The keys go back to the control that had them when the dialog opened.
+    void give_back_keys();
 
     Season& s_;
     Platform& p_;
@@ -109,6 +111,7 @@ private:
     ScreenShower show_;
     QWidget* parent_;
     QPointer<PrintForm> form_;
+    QPointer<QWidget> opener_;
     PrintOutcome last_;
     PreviewRunner preview_;
 };

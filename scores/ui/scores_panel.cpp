@@ -205,9 +205,11 @@ void ScoresPanel::fill(const ScreenView& v) {
         names_[i]->setText(entry_.name(i));
         set_back(names_[i], shown ? back : QColor(Qt::white));
         // What the colour says, for a screen reader: covered, upset, push or off.
+        // The team's Line and Score boxes, which take the keys, say it too.
         const auto mark = v.hints.find(result_hint(i));
-        names_[i]->setAccessibleDescription(
-            shown && mark != v.hints.end() ? result_mark_text(static_cast<ResultMark>(mark->second)) : QString());
+        const QString result =
+            shown && mark != v.hints.end() ? result_mark_text(static_cast<ResultMark>(mark->second)) : QString();
+        names_[i]->setAccessibleDescription(result);
         for (BoxKind k : {BoxKind::Line, BoxKind::Score}) {
             ScoreBox* b = box(k, i);
             b->setAccessibleName((k == BoxKind::Line ? QStringLiteral("Line, ") : QStringLiteral("Score, ")) +
@@ -217,6 +219,7 @@ void ScoresPanel::fill(const ScreenView& v) {
             QPalette pal = b->palette();
             pal.setColor(QPalette::Base, locked ? palette().color(QPalette::Window) : QColor(Qt::white));
             b->setPalette(pal);
+            b->setAccessibleDescription(result);
             b->setVisible(shown);
         }
         names_[i]->setVisible(shown);

@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -391,6 +392,15 @@ TEST_F(Walk, ListBoxesSayTheirPurposeAndTheirEntry) {
     EXPECT_EQ(week->text(QAccessible::Name), QString("Week"));
     EXPECT_EQ(week->text(QAccessible::Value), f.w->week_selector()->currentText());
     EXPECT_TRUE(week->text(QAccessible::Value).startsWith("Week "));
+    // What the bus carries: the entry as text, Qt's list of the entries with it selected.
+    ASSERT_NE(week->textInterface(), nullptr);
+    EXPECT_EQ(week->textInterface()->text(0, -1), f.w->week_selector()->currentText());
+    ASSERT_EQ(week->childCount(), 1);
+    QAccessibleInterface* list = week->child(0);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    EXPECT_EQ(list->object(), f.w->week_selector()->view());
+    EXPECT_TRUE(f.w->week_selector()->view()->selectionModel()->isRowSelected(f.w->week_selector()->currentIndex(), {}));
     week->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
     EXPECT_TRUE(f.w->week_selector()->view()->isVisible());
     f.w->week_selector()->hidePopup();
@@ -448,4 +458,82 @@ TEST_F(Walk, ScoreNamesDescribeTheirResult) {
     EXPECT_GE(described.size(), 13);
     for (const QString& d : described)
         EXPECT_TRUE(QStringList({"covered", "upset", "push", "off"}).contains(d)) << d.toStdString();
+    // The boxes beside each name, which take the keys, say the same.
+    for (int i = 0; i < 30; ++i) {
+        auto* l = f.w->findChild<QLabel*>(QStringLiteral("ScoreName(%1)").arg(i));
+        if (!l || !l->isVisible()) continue;
+        for (const char* box : {"BLine(%1)", "Score(%1)"})
+            EXPECT_EQ(find(QString::fromLatin1(box).arg(i).toLatin1())->accessibleDescription(), l->accessibleDescription())
+                << box << i;
+    }
+}
+
+// A message shown in place of a screen is a notification, which a screen reader speaks as
+// it appears, read by its words.
+TEST_F(Walk, AMessageInPlaceOfAScreenIsANotification) {
+    f.w->switch_to(-1, QStringLiteral("No players yet!"));
+    QLabel* msg = f.w->final_msg_label();
+    ASSERT_TRUE(msg->isVisible());
+    QAccessibleInterface* a = accessible(msg);
+    EXPECT_EQ(a->role(), QAccessible::Notification);
+    EXPECT_EQ(a->text(QAccessible::Name), QString("No players yet!"));
+}
+
+// The control that has the keys shows the program's ring (its gold dashes): a screen given
+// the keys by its button, a grid's current cell, the help window's current tab.
+TEST_F(Walk, TheControlWithTheKeysShowsTheRing) {
+    const auto gold_in = [](QWidget* w, const QRect& r) {
+        const QImage img = w->grab().toImage();
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (img.pixelColor(x, y) == QColor(255, 215, 0)) ++n;
+        return n;
+    };
+    show(1);
+    ScreenPanel* standings = f.w->panel(1);
+    standings->setFocus();
+    ASSERT_TRUE(standings->hasFocus());
+    const QRect edge(0, 0, standings->width(), 4);  // the ring along the screen's top
+    EXPECT_GT(gold_in(standings, edge), 100);
+    auto* grid = qobject_cast<QTableWidget*>(find("nfcegrd"));
+    ASSERT_NE(grid, nullptr);
+    grid->setFocus();
+    grid->setCurrentCell(1, 0);
+    EXPECT_EQ(gold_in(standings, edge), 0);  // the screen no longer has the keys
+    const QRect cell = grid->visualRect(grid->model()->index(1, 0)).translated(grid->viewport()->pos());
+    EXPECT_GT(gold_in(grid, cell), 20);
+
+    f.w->findChild<QAction*>(QStringLiteral("Help"))->trigger();
+    QPointer<HelpForm> h = help->form();
+    ASSERT_NE(h.data(), nullptr);
+    activate(h);
+    auto* strip = h->findChild<QTabBar*>();
+    ASSERT_NE(strip, nullptr);
+    strip->setFocus();
+    ASSERT_TRUE(strip->hasFocus());
+    EXPECT_GT(gold_in(strip, strip->tabRect(strip->currentIndex())), 20);
+}
+
+// A grid's cell is read with its column's and its row's headings: on Matchups the heading
+// over the grids and the team, on Player Summaries the player over the column and the game.
+TEST_F(Walk, GridCellsHaveTheirHeadings) {
+    const auto headings = [](QTableWidget* g, int row, int col) {
+        QAccessibleTableInterface* t = accessible(g)->tableInterface();
+        return QStringList{t->columnDescription(col), t->rowDescription(row)};
+    };
+    show(4);
+    auto* match = qobject_cast<QTableWidget*>(find("MatchupGrid(0)"));
+    ASSERT_NE(match, nullptr);
+    EXPECT_EQ(headings(match, 1, 8), (QStringList{"last4", match->item(1, 0)->text().trimmed()}));
+    EXPECT_EQ(headings(match, 0, 1), (QStringList{"odds", match->item(0, 0)->text().trimmed()}));
+
+    show(7);
+    auto* week = qobject_cast<QTableWidget*>(find("week_grid"));
+    ASSERT_NE(week, nullptr);
+    const QStringList h = headings(week, 2, 3);
+    ASSERT_EQ(h.size(), 2);
+    EXPECT_EQ(h[0], week->item(0, 3)->text().simplified());
+    EXPECT_EQ(h[1], week->item(2, 0)->text().simplified());
+    EXPECT_FALSE(h[0].isEmpty() || h[1].isEmpty());
 }

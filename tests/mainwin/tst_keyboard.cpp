@@ -4,6 +4,7 @@
 // and its topics, and a page printed to a file.
 
 #include "common/ui/window.h"
+#include "data/password.h"
 #include "help/help_topics.h"
 #include "help/topic_printer.h"
 #include "help/ui/help_form.h"
@@ -15,16 +16,21 @@
 #include "print/ui/print_form.h"
 #include "season/bundled.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QWheelEvent>
 #include <QtTest>
+#include <tuple>
 
 using namespace o97;
 
@@ -95,6 +101,27 @@ const struct {
     {3, Qt::Key_4, "rank_sel"},         {4, Qt::Key_5, "match_sel"},   {5, Qt::Key_6, "picks_sel"},
     {6, Qt::Key_7, "enter_sel"},        {7, Qt::Key_8, "week_sel"},    {8, Qt::Key_9, "monday_sel"},
     {9, Qt::Key_0, "season_sel"},       {11, Qt::Key_M, "manager_sel"},
+};
+
+// Messages that take the keys while they are up, as a real message box does: a window of
+// their own with the focus, gone when answered; the desktop makes the main window the
+// active one again later (the test does, with back_to_main).
+struct KeyTakingMessages : ScriptedMessages {
+    QWidget* main = nullptr;
+    Answer ask(const QString& text, Buttons buttons, Icon icon, const QString& title,
+               std::optional<Answer> default_button) override {
+        QWidget box;
+        auto* ok = new QPushButton(QStringLiteral("OK"), &box);
+        box.show();
+        QApplication::setActiveWindow(&box);
+        ok->setFocus();
+        QApplication::processEvents();
+        return ScriptedMessages::ask(text, buttons, icon, title, default_button);
+    }
+    void back_to_main() const {
+        QApplication::setActiveWindow(main);
+        QApplication::processEvents();
+    }
 };
 
 }  // namespace
@@ -258,6 +285,178 @@ private slots:
             }
             QCOMPARE(k.s.cur_screen, 0);
             QCOMPARE(Keyboard::focus_name(), QStringLiteral("manager_sel"));
+        }
+    }
+
+    // On every list whose choice does something, the arrow keys only move through it; Enter
+    // chooses the entry shown, and so does Space on the open list.
+    void theArrowKeysOnlyMoveThroughAList() {
+        const struct {
+            const char* list;
+            int screen;           // shown with its key
+            const char* opener;   // pressed first: the pop-up panel that holds the list
+        } lists[] = {
+            {"Player_Name", 6, nullptr},       {"PoolMan_entrypaid", 11, nullptr},
+            {"PoolMan_unlockentry", 11, nullptr}, {"PoolMan_changename", 11, nullptr},
+            {"PoolMan_setday", 11, nullptr},   {"PoolMan_replay", 11, nullptr},
+            {"Drive1", 11, "SSCommand2"},
+        };
+        for (const auto& l : lists) {
+            for (const bool by_space : {false, true}) {
+                Keyboard k;
+                QTemporaryDir a, b, c;
+                k.hp.volumes.list = {Volume{QStringLiteral("a:"), a.path()}, Volume{QStringLiteral("b:"), b.path()},
+                                     Volume{QStringLiteral("c:"), c.path()}};
+                k.hp.volumes.failures = {{b.path(), 71}};  // choosing b: says "No disk in drive b:"
+                k.choose_week(9);
+                k.s.start_week = 9;
+                // The locked entries and the replay are there while the pool has a password.
+                const bool locked_list =
+                    QByteArray(l.list) == "PoolMan_unlockentry" || QByteArray(l.list) == "PoolMan_replay";
+                if (locked_list) set_password(k.s, QStringLiteral("pw"));
+                if (l.screen == 6) Keyboard::key(Qt::Key_7, Qt::ControlModifier);
+                else Keyboard::key(Qt::Key_M, Qt::ControlModifier);
+                if (locked_list) {
+                    Keyboard::type(QStringLiteral("pw"));
+                    Keyboard::key(Qt::Key_Return);
+                }
+                QCOMPARE(k.s.cur_screen, l.screen);
+                if (l.opener) {
+                    QVERIFY(Keyboard::tab_to(QString::fromLatin1(l.opener)));
+                    Keyboard::key(Qt::Key_Space);
+                }
+                QVERIFY2(Keyboard::tab_to(QString::fromLatin1(l.list)), l.list);
+                auto* box = qobject_cast<QComboBox*>(Keyboard::focus());
+                QVERIFY(box && box->count() > 1);
+                const auto state = [&k] {
+                    return std::make_tuple(k.hp.messages.shown.size(), k.s.poolman_setday, k.s.cur_screen,
+                                           k.w->findChild<QWidget*>(QStringLiteral("EnterPlayer"))->isVisible());
+                };
+                const auto before = state();
+                const int at = box->currentIndex();
+                Keyboard::key(Qt::Key_Down);
+                QVERIFY2(box->currentIndex() > at, l.list);
+                Keyboard::key(Qt::Key_End);
+                Keyboard::key(Qt::Key_Up);
+                QCOMPARE(box->currentIndex(), box->count() - 2);
+                // The wheel over the closed list moves as the keys do.
+                QWheelEvent up(QPointF(5, 5), box->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                               Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(box, &up);
+                QCOMPARE(box->currentIndex(), std::max(0, box->count() - 3));
+                if (box->count() > 2) Keyboard::key(Qt::Key_Down);
+                if (box->currentIndex() == at) Keyboard::key(Qt::Key_Home);  // an entry other than the one chosen
+                QVERIFY2(state() == before, l.list);  // nothing chosen yet
+                const QString entry = box->currentText();
+                if (by_space) {
+                    Keyboard::key(Qt::Key_Down, Qt::AltModifier);  // opens the list
+                    QVERIFY(box->view()->isVisible());
+                    QTest::keyClick(box->view(), Qt::Key_Space);
+                    QVERIFY(!box->view()->isVisible());
+                } else {
+                    Keyboard::key(Qt::Key_Return);
+                }
+                if (QByteArray(l.list) == "PoolMan_changename") {
+                    // Chosen, the name is the one to change: a new name typed over it replaces it.
+                    QVERIFY(state() == before);
+                    box->lineEdit()->selectAll();
+                    Keyboard::type(QStringLiteral("Zq"));
+                    Keyboard::key(Qt::Key_Return);
+                    const auto& users = k.s.users;
+                    QVERIFY(std::find(users.begin(), users.end(), QStringLiteral("Zq")) != users.end());
+                    QVERIFY(std::find(users.begin(), users.end(), entry) == users.end());
+                    continue;
+                }
+                QVERIFY2(state() != before, l.list);  // chosen: asked, set or opened
+                if (k.hp.messages.shown.size() > std::get<0>(before))
+                    QVERIFY2(k.hp.messages.shown.back().text.contains(entry) ||
+                                 k.hp.messages.shown.back().text.startsWith(QStringLiteral("Make Week")),
+                             qPrintable(k.hp.messages.shown.back().text));
+            }
+        }
+    }
+
+    // Alt and a letter press the name panel's buttons; Escape leaves the name panel as its
+    // Cancel does, and the team schedules as "Back to Matchups" does. The View menu's items
+    // have letters of their own.
+    void lettersAndEscape() {
+        Keyboard k;
+        k.choose_week(9);
+        Keyboard::key(Qt::Key_7, Qt::ControlModifier);
+        QCOMPARE(Keyboard::focus_name(), QStringLiteral("Player_Name"));
+        Keyboard::key(Qt::Key_J, Qt::AltModifier);  // "&Join the Pool", pressed as a click shows it
+        QTRY_COMPARE(Keyboard::focus_name(), QStringLiteral("Enter_newname"));
+        Keyboard::key(Qt::Key_Escape);
+        QVERIFY(!k.w->findChild<QWidget*>(QStringLiteral("EnterPlayer"))->isVisible());
+        QCOMPARE(k.s.cur_screen, -1);
+
+        Keyboard::key(Qt::Key_5, Qt::ControlModifier);
+        QVERIFY(Keyboard::tab_to(QStringLiteral("MatchupGrid(2)")));
+        Keyboard::key(Qt::Key_Return);
+        QCOMPARE(k.s.cur_screen, 12);
+        Keyboard::key(Qt::Key_Escape);
+        QCOMPARE(k.s.cur_screen, 4);
+        QVERIFY(k.w->panel(4)->isAncestorOf(Keyboard::focus()));
+
+        QString letters;
+        for (const auto& sc : kScreens) {
+            const QString text = k.w->findChild<QAction*>(QStringLiteral("view_screen(%1)").arg(sc.screen))->text();
+            const int at = text.indexOf(QLatin1Char('&'));
+            QVERIFY2(at >= 0 && !letters.contains(text[at + 1].toLower()), qPrintable(text));
+            letters += text[at + 1].toLower();
+        }
+    }
+
+    // After a message box, a dialog or leaving a screen the keys are back on the control
+    // that started it.
+    void theKeysComeBack() {
+        Keyboard k;
+        KeyTakingMessages boxes;
+        boxes.main = k.w.get();
+        k.p.messages = &boxes;
+        k.choose_week(9);
+        // A new password, asked "Really Change Your Password?": on Password.
+        Keyboard::key(Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(Keyboard::tab_to(QStringLiteral("SSCommand1")));
+        Keyboard::key(Qt::Key_Space);
+        for (int i = 0; i < 2; ++i) {
+            Keyboard::type(QStringLiteral("pw"));
+            Keyboard::key(Qt::Key_Return);
+        }
+        QCOMPARE(boxes.shown.back().text, QStringLiteral("Really Change Your Password?"));
+        boxes.back_to_main();
+        QCOMPARE(Keyboard::focus_name(), QStringLiteral("SSCommand1"));
+
+        // The print dialog, printed or cancelled: on the control of the screen that had the keys.
+        Keyboard::key(Qt::Key_2, Qt::ControlModifier);
+        QWidget* grid = Keyboard::focus();
+        QVERIFY(k.w->panel(1)->isAncestorOf(grid));
+        for (const char* button : {"print_okbtn", "print_cancelbtn"}) {
+            Keyboard::key(Qt::Key_P, Qt::ControlModifier);
+            QApplication::setActiveWindow(k.print_all->form());
+            QVERIFY(Keyboard::tab_to(QString::fromLatin1(button)));
+            Keyboard::key(Qt::Key_Space);
+            QApplication::setActiveWindow(k.w.get());  // as the desktop does when the dialog goes
+            QCOMPARE(Keyboard::focus(), grid);
+        }
+
+        // Leaving the entry screen, by its Cancel or after a message (a locked entry chosen
+        // is offered a printed copy, and the screen closes): on Enter Pool Picks.
+        for (const bool by_message : {false, true}) {
+            Keyboard::key(Qt::Key_7, Qt::ControlModifier);
+            QCOMPARE(k.s.cur_screen, 6);
+            const size_t asked = boxes.shown.size();
+            if (by_message) {
+                Keyboard::key(Qt::Key_Down);
+                Keyboard::key(Qt::Key_Return);
+                QVERIFY(boxes.shown.size() > asked);
+                boxes.back_to_main();
+            } else {
+                QVERIFY(Keyboard::tab_to(QStringLiteral("SSCommand5")));
+                Keyboard::key(Qt::Key_Space);
+            }
+            QCOMPARE(k.s.cur_screen, -1);
+            QCOMPARE(Keyboard::focus_name(), QStringLiteral("enter_sel"));
         }
     }
 

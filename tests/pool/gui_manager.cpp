@@ -389,3 +389,28 @@ TEST(ManagerPanel, BackupTreeHighlightsTheFolderClicked) {
 }
 
 }  // namespace
+
+// The password box is masked before the first typed character reaches it, so no character
+// is ever shown (or told to a screen reader) in clear; "none", shown before any typing,
+// stays in clear when the box is clicked, never masked as if it were a password.
+TEST(ManagerPanel, PasswordBoxMaskedFromTheFirstKey) {
+    Window win;
+    win.click(win.find<QWidget>("manager_sel"));
+    ASSERT_TRUE(win.panel()->isVisible());
+    win.click(win.find<QWidget>("SSCommand1"));
+    auto* box = win.find<QLineEdit>("password_txt");
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_EQ(box->text(), "none");
+    EXPECT_EQ(box->echoMode(), QLineEdit::Normal);
+    win.click(box);
+    EXPECT_EQ(box->text(), "none");
+    EXPECT_EQ(box->echoMode(), QLineEdit::Normal);
+    QString shown_in_clear;
+    QObject::connect(box, &QLineEdit::textChanged, box, [&](const QString& t) {
+        if (box->echoMode() == QLineEdit::Normal) shown_in_clear += t;
+    });
+    win.type(box, "k");
+    EXPECT_EQ(box->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(box->text(), "k");
+    EXPECT_EQ(shown_in_clear, "");
+}

@@ -414,7 +414,13 @@ TEST_F(Entry, TickingUnticksTheOtherBoxAndClearsTheRedMark) {
     EXPECT_TRUE(ui().picks[3 + kVisitorBox].ticked);
     scores("20", "17");
     e->enter_picks(EntryAction::Submit);
-    EXPECT_EQ(msgs().shown.back().text, "You haven't completed your choices - please review your picks.");
+    // The message names every game left unpicked, as the red marks show them.
+    QStringList unpicked;
+    for (int r = 0; r < pick_row_count(s); ++r)
+        if (r != 3) unpicked << ui().picks[r + kVisitorBox].caption.trimmed() + " at " + ui().picks[r].caption.trimmed();
+    EXPECT_EQ(msgs().shown.back().text, "You haven't completed your choices - please review your picks.\n\nNot picked: " +
+                                            unpicked.join(", ") + ".");
+    EXPECT_TRUE(unpicked[0].contains(" at ") && !unpicked[0].startsWith(" at "));
     EXPECT_EQ(form_of(msgs().shown.back()), (Form{Buttons::OK, Icon::Critical, "Picks Warning", {}}));
     EXPECT_TRUE(ui().picks[0].red && ui().picks[kVisitorBox].red);
     EXPECT_FALSE(ui().picks[3].red);

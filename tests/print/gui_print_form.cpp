@@ -65,18 +65,27 @@ TEST_F(PrintFormTest, FilePrintOpensTheDialogNotModalWithItsBoxesInTwoColumns) {
     } boxes[] = {{5, "  Vs. Spread"}, {6, "  Standings"}, {7, "  Scores/Odds"}, {8, "  Rankings"},
                  {9, "  Matchups"},   {3, "  Season"},    {0, "  Power Picks"}, {1, "  Player's Picks"},
                  {4, "  All Picks"},  {2, "  Monday"},    {11, "  Winners"}};
+    // The words as shown (the letter of each one's Alt key marked), every key a letter of its own.
+    const auto words = [](QAbstractButton* b) { return QString(b->text()).remove(QLatin1Char('&')); };
+    QString keys;
+    for (auto* b : form()->findChildren<QAbstractButton*>()) {
+        const int at = b->text().indexOf(QLatin1Char('&'));
+        ASSERT_GE(at, 0) << b->objectName().toStdString();
+        EXPECT_FALSE(keys.contains(b->text()[at + 1].toLower())) << b->text().toStdString();
+        keys += b->text()[at + 1].toLower();
+    }
     for (const auto& b : boxes) {
         QCheckBox* cb = form()->findChild<QCheckBox*>(QStringLiteral("printchk(%1)").arg(b.n));
         ASSERT_NE(cb, nullptr) << b.n;
-        EXPECT_EQ(cb->text(), QString::fromLatin1(b.caption));
+        EXPECT_EQ(words(cb), QString::fromLatin1(b.caption));
         EXPECT_EQ(accessible_name(cb), QString::fromLatin1(b.caption).trimmed());
     }
     // Left column 5, 6, 7, 8, 9, 3; right column 0, 1, 4, 2, 11.
     EXPECT_LT(box(5)->x(), box(0)->x());
     EXPECT_LT(box(9)->y(), box(3)->y());
     EXPECT_EQ(box(4)->y(), box(7)->y());
-    EXPECT_EQ(form()->findChild<QPushButton*>(QStringLiteral("print_okbtn"))->text(), QStringLiteral("Print"));
-    EXPECT_EQ(form()->findChild<QPushButton*>(QStringLiteral("print_cancelbtn"))->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(words(form()->findChild<QPushButton*>(QStringLiteral("print_okbtn"))), QStringLiteral("Print"));
+    EXPECT_EQ(words(form()->findChild<QPushButton*>(QStringLiteral("print_cancelbtn"))), QStringLiteral("Cancel"));
     EXPECT_EQ(accessible_name(form()->preview_button()), QStringLiteral("Preview"));
     EXPECT_TRUE(box(5)->isChecked());
     EXPECT_TRUE(f.w->isEnabled());  // the main window stays usable
