@@ -4,6 +4,7 @@
 #include "mainwin/ui/main_window.h"
 
 #include "mainwin/ui/main_window_parts.h"
+#include "platform/ui/picture_button.h"
 #include "session/session.h"
 
 #include <QComboBox>

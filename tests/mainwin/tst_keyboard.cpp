@@ -329,8 +329,10 @@ private slots:
                 auto* box = qobject_cast<QComboBox*>(Keyboard::focus());
                 QVERIFY(box && box->count() > 1);
                 const auto state = [&k] {
+                    // The entry screen is built only when first wanted.
+                    const auto* player = k.w->findChild<QWidget*>(QStringLiteral("EnterPlayer"));
                     return std::make_tuple(k.hp.messages.shown.size(), k.s.poolman_setday, k.s.cur_screen,
-                                           k.w->findChild<QWidget*>(QStringLiteral("EnterPlayer"))->isVisible());
+                                           player && player->isVisible());
                 };
                 const auto before = state();
                 const int at = box->currentIndex();
