@@ -1,4 +1,4 @@
-// oddsmith97 [--today YYYY-MM-DD] [DIR]: runs the program on the season in DIR, or without
+// oddsmith97 [--today YYYY-MM-DD] [--serve [ADDR:]PORT] [DIR]: runs the program on the season in DIR, or without
 // DIR on the per-user data directory (filled with the bundled 1997 season the first time).
 // A season with a replay file runs on the replay's calendar unless --today is given.
 
@@ -11,13 +11,16 @@
 #include "platform/command_line.h"
 #include "platform/ui/qt_platform.h"
 #include "pool/ui/enter_panel.h"
+#include "pool/season_screen.h"
 #include "pool/ui/manager_panel.h"
+#include "pool/week_screen.h"
 #include "print/pool_pages.h"
 #include "print/pool_sheets.h"
 #include "print/ui/print_form.h"
 #include "platform/ui/startup_probe.h"
 #include "season/bundled.h"
 #include "season/games.h"
+#include "web/web_service.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -39,6 +42,12 @@ int main(int argc, char** argv) {
                        "nothing."),
         QStringLiteral("YYYY-MM-DD"));
     cl.parser().addOption(today_option);
+    const QCommandLineOption serve_option(
+        QStringLiteral("serve"),
+        QStringLiteral("Serves the pool's pick pages on ADDR (default: every network address) and PORT while the "
+                       "window is open."),
+        QStringLiteral("[ADDR:]PORT"));
+    cl.parser().addOption(serve_option);
     // --help, --version and a wrong option need no display: parsed before the window system starts.
     QStringList raw;
     for (int i = 0; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
@@ -46,6 +55,11 @@ int main(int argc, char** argv) {
     // A --today that is not a date is a wrong argument too.
     std::optional<QDate> today;
     if (const auto bad = cl.read_date(today_option, &today)) return bad->print();
+    QString serve_address;
+    int serve_port = 0;
+    if (cl.parser().isSet(serve_option) &&
+        !o97::web::parse_listen_spec(cl.parser().value(serve_option), &serve_address, &serve_port))
+        return cl.error(QStringLiteral("--serve takes [ADDR:]PORT, a port of 1 to 65535 (see --help)")).print();
 
 #ifdef __GLIBC__
     // The program's few threads (the fonts' warm-up below, the window system's own) share
@@ -113,6 +127,20 @@ int main(int argc, char** argv) {
     o97::set_screen_redraw([&w](int n, const o97::ScreenView& v) {
         if (o97::ScreenPanel* pn = w.panel(n)) pn->fill(v);
     });
+    // The pool's pages on the office network, when asked for; they stop with the window.
+    o97::web::WebService web(s, p, dir);
+    web.site().changed = [&w, &s] {
+        if (s.cur_screen == o97::kWeekScreen || s.cur_screen == o97::kSeasonScreen) w.run_screen_in_window(s.cur_screen);
+    };
+    if (cl.parser().isSet(serve_option)) {
+        QString why;
+        if (!web.start(serve_address.isEmpty() ? QStringLiteral("0.0.0.0") : serve_address, serve_port, &why)) {
+            std::fprintf(stderr, "oddsmith97: %s\n", why.toLocal8Bit().constData());
+            return 1;
+        }
+        std::printf("Serving picks at %s\n", web.url().toLocal8Bit().constData());
+        std::fflush(stdout);
+    }
     p.pointer->process_events();
     return app.exec();
 }
