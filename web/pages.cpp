@@ -153,7 +153,7 @@ HttpResponse pick_form_page(const Page& p, int status, const PickForm& f) {
                       g.red ? QStringLiteral(" aria-describedby=\"%1-missing\"").arg(name) : QString(), esc(g.visitor),
                       esc(g.home), esc(g.day), esc(g.line), g.locked ? QStringLiteral(" (locked)") : QString());
         for (int side : {1, 2}) {
-            const QString id = QStringLiteral("%1%2").arg(name, side == 1 ? u'h' : u'v');
+            const QString id = name + (side == 1 ? QStringLiteral("h") : QStringLiteral("v"));
             b += QStringLiteral("<label for=\"%1\"><input type=\"radio\" id=\"%1\" name=\"%2\" value=\"%3\"%4%5> %6</label>")
                      .arg(id, name, side == 1 ? QStringLiteral("home") : QStringLiteral("visitor"),
                           g.tick == side ? QStringLiteral(" checked") : QString(),

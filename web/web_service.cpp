@@ -26,7 +26,7 @@ bool parse_listen_spec(const QString& spec, QString* address, int* port) {
     }
     bool ok = false;
     const int n = p.toInt(&ok);
-    if (!ok || n < 1 || n > 65535 || p.startsWith(QLatin1Char('+'))) return false;
+    if (!ok || n < 0 || n > 65535 || p.startsWith(QLatin1Char('+'))) return false;
     *address = a;
     *port = n;
     return true;

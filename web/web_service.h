@@ -19,7 +19,8 @@ constexpr int kDefaultPort = 8097;
 constexpr int kLoopWaitMs = 10000;  // longest wait for the event loop before "busy"
 
 // "[ADDR:]PORT" of the command line: the address (empty when not given) and the port.
-// False for anything else (a port outside 1..65535, an address that is no IP literal).
+// Port 0 takes a free port. False for anything else (a port outside 0..65535, an address
+// that is no IP literal).
 bool parse_listen_spec(const QString& spec, QString* address, int* port);
 // The address to show for one listened on: the machine's first network address for the
 // any-address ("0.0.0.0", "::"), else the address itself; IPv6 in brackets.

@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     int serve_port = 0;
     if (cl.parser().isSet(serve_option) &&
         !o97::web::parse_listen_spec(cl.parser().value(serve_option), &serve_address, &serve_port))
-        return cl.error(QStringLiteral("--serve takes [ADDR:]PORT, a port of 1 to 65535 (see --help)")).print();
+        return cl.error(QStringLiteral("--serve takes [ADDR:]PORT, a port of 0 to 65535 (see --help)")).print();
 
 #ifdef __GLIBC__
     // The program's few threads (the fonts' warm-up below, the window system's own) share
