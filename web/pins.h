@@ -43,11 +43,12 @@ public:
     bool join_allowed() const { return join_; }
     void set_join_allowed(bool on) { join_ = on; }
     QString path() const;
+    // True once load succeeded: only then may save write over the file.
     bool writable() const { return !dir_.isEmpty() && loaded_; }
 
 private:
     QString dir_;
-    bool loaded_ = true;
+    bool loaded_ = false;  // nothing is written until the file was read
     bool join_ = false;
     std::map<QString, QByteArray> hashes_;
 };

@@ -20,6 +20,7 @@
 #include "platform/ui/startup_probe.h"
 #include "season/bundled.h"
 #include "season/games.h"
+#include "web/ui/web_panel.h"
 #include "web/web_service.h"
 
 #include <QApplication>
@@ -132,6 +133,10 @@ int main(int argc, char** argv) {
     web.site().changed = [&w, &s] {
         if (s.cur_screen == o97::kWeekScreen || s.cur_screen == o97::kSeasonScreen) w.run_screen_in_window(s.cur_screen);
     };
+    o97::web::WebAdmin web_admin(web, s);
+    w.when_built(o97::kManagerScreen, [&web_admin, &p, &w](o97::ScreenPanel* pn) {
+        o97::web::add_web_button(pn, new o97::web::WebPanel(web_admin, *p.messages, &w));
+    });
     if (cl.parser().isSet(serve_option)) {
         QString why;
         if (!web.start(serve_address.isEmpty() ? QStringLiteral("0.0.0.0") : serve_address, serve_port, &why)) {

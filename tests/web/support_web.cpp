@@ -4,6 +4,7 @@
 #include "web/forms.h"
 
 #include <QRegularExpression>
+#include <gtest/gtest.h>
 #include <QUrlQuery>
 
 namespace o97::webfix {
@@ -23,6 +24,7 @@ Pool::Pool() {
     s.start_week = kWeek;
     add_player(s, QStringLiteral("Ann"));
     add_player(s, QStringLiteral("Bob"));
+    EXPECT_TRUE(pins.load());
     pins.set_hash(QStringLiteral("Ann"), web::hash_pin(kAnnPin));
     pins.set_hash(QStringLiteral("Bob"), web::hash_pin(kBobPin));
 }
