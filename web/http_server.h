@@ -14,7 +14,7 @@ namespace o97::web {
 
 // The bounds of what a client may send and hold.
 struct ServerLimits {
-    int max_connections = 64;          // open at once, over all addresses
+    int max_connections = 256;         // open at once, over all addresses
     int max_per_address = 16;          // open at once from one address
     int idle_timeout_s = 15;           // a connection that sends nothing for this long is closed
     int header_memory = 16 * 1024;     // request line and headers together (beyond: 431 or 414)

@@ -9,7 +9,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <QTimer>
+
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 
 namespace o97::web {
@@ -47,9 +50,13 @@ QString shown_address(const QString& address) {
 
 // The connections' waits for the loop: stop() wakes them all, so that no thread waits on
 // a loop that is itself waiting for the threads to end.
+// The work waiting for the loop is run one piece a turn of the loop (a zero timer between
+// pieces), so that a rush of players never holds back the window's own events.
 struct WebService::Waits {
     std::mutex m;
     std::condition_variable cv;
+    std::deque<std::function<void()>> jobs;
+    bool pump_posted = false;
 };
 
 namespace {
@@ -104,8 +111,7 @@ template <class F> bool WebService::on_loop(F&& f) {
     }
     auto hop = std::make_shared<Hop>();
     auto waits = waits_;
-    QMetaObject::invokeMethod(
-        this,
+    std::function<void()> job = 
         [hop, waits, f = std::forward<F>(f)]() mutable {
             {
                 std::lock_guard lock(waits->m);
@@ -118,15 +124,36 @@ template <class F> bool WebService::on_loop(F&& f) {
                 hop->done = true;
             }
             waits->cv.notify_all();
-        },
-        Qt::QueuedConnection);
+        };
     std::unique_lock lock(waits->m);
+    waits->jobs.push_back(std::move(job));
+    if (!waits->pump_posted) {
+        waits->pump_posted = true;
+        QMetaObject::invokeMethod(this, [this] { pump(); }, Qt::QueuedConnection);
+    }
     waits->cv.wait_for(lock, std::chrono::milliseconds(kLoopWaitMs), [&] { return hop->done || stopping_; });
     // Work the loop has begun is waited for to its end: it reads this thread's request.
     if (hop->started) waits->cv.wait(lock, [&] { return hop->done; });
     if (hop->done) return true;
     hop->abandoned = true;  // under the lock: it has not begun, and now never will
     return false;
+}
+
+void WebService::pump() {
+    std::function<void()> job;
+    {
+        std::lock_guard lock(waits_->m);
+        if (waits_->jobs.empty()) {
+            waits_->pump_posted = false;
+            return;
+        }
+        job = std::move(waits_->jobs.front());
+        waits_->jobs.pop_front();
+    }
+    job();
+    std::lock_guard lock(waits_->m);
+    if (waits_->jobs.empty()) waits_->pump_posted = false;
+    else QTimer::singleShot(0, this, [this] { pump(); });
 }
 
 HttpResponse WebService::on_connection_thread(const HttpRequest& r) {

@@ -45,6 +45,7 @@ public:
 private:
     HttpResponse on_connection_thread(const HttpRequest& r);
     template <class F> bool on_loop(F&& f);
+    void pump();  // runs the next piece of waiting work, on the loop
 
     PinStore pins_;
     PoolSite site_;
