@@ -74,6 +74,16 @@ struct WindowState {
     }
 };
 
+// The window's platform with the web's message boxes, and a gauge and pointer of its own:
+// the window shows nothing of the web's work.
+Platform quiet(const Platform& window, MessageSeam& msgs, GaugeSeam& gauge, PointerSeam& pointer) {
+    Platform p = window;
+    p.messages = &msgs;
+    p.gauge = &gauge;
+    p.pointer = &pointer;
+    return p;
+}
+
 // One visit of the entry code on the web's behalf.
 struct Visit {
     WindowState state;
@@ -83,8 +93,7 @@ struct Visit {
     Platform p;
     PickEntry e;
     std::optional<QString> final_msg;
-    Visit(Season& s, const Platform& window)
-        : state(s), p(window), e(s, (p.messages = &msgs, p.gauge = &gauge, p.pointer = &pointer, p)) {
+    Visit(Season& s, const Platform& window) : state(s), p(quiet(window, msgs, gauge, pointer)), e(s, p) {
         e.switch_screen = [this](int, const std::optional<QString>& m) {
             if (m && !m->trimmed().isEmpty()) final_msg = m;
         };
@@ -163,6 +172,10 @@ struct PoolSite::Ctx {
     }
 };
 
+QByteArray PoolSite::session_cookie(const QByteArray& id) const {
+    return kSessionCookie + "=" + id + "; Path=/; HttpOnly; SameSite=Strict" + (secure ? "; Secure" : "");
+}
+
 PoolSite::PoolSite(Season& s, Platform& window_platform, PinStore& pins, NowMs now)
     : s_(s), window_(window_platform), pins_(pins), sessions_(now), guard_(now) {}
 
@@ -179,9 +192,6 @@ SiteAnswer PoolSite::handle(const HttpRequest& r) {
         return {css, {}};
     }
     if (const auto id = cookie_value(r.cookie, kSessionCookie)) c.session = sessions_.find(*id, s_.cur_week);
-    auto cookie_for = [this](const Session& s) {
-        return kSessionCookie + "=" + s.id + "; Path=/; HttpOnly; SameSite=Strict" + (secure ? "; Secure" : "");
-    };
     if (r.method == "POST") {
         if (!r.content_type.startsWith(kFormType))
             return {finish(message_page(c.page(QStringLiteral("Not a form")), 415,
@@ -204,7 +214,7 @@ SiteAnswer PoolSite::handle(const HttpRequest& r) {
     }
     if (!c.session) {
         c.session = &sessions_.create();
-        c.set_cookie = cookie_for(*c.session);
+        c.set_cookie = session_cookie(c.session->id);
     }
     if (r.method == "POST" && r.path == "/signin") {
         SiteAnswer a = sign_in(c);
@@ -241,7 +251,7 @@ HttpResponse PoolSite::route(Ctx& c) {
     }
     if (r.path == "/signout" && !get) {
         sessions_.end(c.session->id);
-        c.set_cookie = kSessionCookie + "=; Path=/; HttpOnly; SameSite=Strict; Max-Age=0";
+        c.set_cookie = session_cookie({}) + "; Max-Age=0";
         return redirect("/");
     }
     static const QByteArrayList member_pages = {"/picks", "/entry", "/entry.pdf", "/standings", "/weekly", "/players"};
@@ -299,7 +309,7 @@ SiteAnswer PoolSite::sign_in(Ctx& c) {
         const HttpRequest none;
         Ctx c2(none, this);
         c2.session = s ? s : &sessions_.create();
-        if (!s) c2.set_cookie = kSessionCookie + "=" + c2.session->id + "; Path=/; HttpOnly; SameSite=Strict" + (secure ? "; Secure" : "");
+        if (!s) c2.set_cookie = session_cookie(c2.session->id);
         HttpResponse resp;
         if (!ok || !find_player(s_, name)) {
             guard_.failed(name, peer);
@@ -307,7 +317,7 @@ SiteAnswer PoolSite::sign_in(Ctx& c) {
         } else {
             guard_.succeeded(name);
             Session& fresh = sessions_.sign_in(c2.session->id, name, s_.cur_week);
-            c2.set_cookie = kSessionCookie + "=" + fresh.id + "; Path=/; HttpOnly; SameSite=Strict" + (secure ? "; Secure" : "");
+            c2.set_cookie = session_cookie(fresh.id);
             resp = redirect("/picks");
         }
         if (!c2.set_cookie.isEmpty()) resp.headers.push_back({"Set-Cookie", c2.set_cookie});
@@ -369,8 +379,7 @@ SiteAnswer PoolSite::join(Ctx& c) {
         }
         Session& fresh = sessions_.sign_in(id, name, s_.cur_week);
         resp = redirect("/picks");
-        resp.headers.push_back({"Set-Cookie", kSessionCookie + "=" + fresh.id + "; Path=/; HttpOnly; SameSite=Strict" +
-                                                  (secure ? "; Secure" : "")});
+        resp.headers.push_back({"Set-Cookie", session_cookie(fresh.id)});
         if (changed) changed();
         return resp;
     };
@@ -535,9 +544,8 @@ HttpResponse PoolSite::view_page(Ctx& c, int which) {
     WindowState keep(s_);
     WebMessages msgs;
     GaugeSeam gauge;
-    Platform p = window_;
-    p.messages = &msgs;
-    p.gauge = &gauge;
+    NullPointer pointer;
+    Platform p = quiet(window_, msgs, gauge, pointer);
     const QString me = c.session->player;
     const bool secret = picks_secret(s_);
     static const QString titles[] = {QStringLiteral("Season standings"), QStringLiteral("Weekly Summaries"),

@@ -66,6 +66,8 @@ private:
     HttpResponse entry_pdf(Ctx& c);
     HttpResponse view_page(Ctx& c, int which);
     HttpResponse sign_in_page(Ctx& c, int status, const QString& message);
+    // The Set-Cookie value of a session id (HttpOnly, SameSite=Strict; Secure over TLS).
+    QByteArray session_cookie(const QByteArray& id) const;
 
     Season& s_;
     Platform& window_;

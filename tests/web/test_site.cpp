@@ -259,7 +259,7 @@ TEST(Forms, ParseStrictlyAndEscapeEverything) {
     EXPECT_EQ(f->text(QStringLiteral("b")), u"x y z");
     EXPECT_TRUE(f->has(QStringLiteral("c")) && f->has(QStringLiteral("d")));
     EXPECT_EQ(web::parse_form("name=Jos%C3%A9")->text(QStringLiteral("name")), u"Jos\u00e9");
-    for (const QByteArray bad : {QByteArray("a=%"), QByteArray("a=%4"), QByteArray("a=%G0"), QByteArray("a=1&a=2"),
+    for (const QByteArray& bad : {QByteArray("a=%"), QByteArray("a=%4"), QByteArray("a=%G0"), QByteArray("a=1&a=2"),
                                  QByteArray("=1"), QByteArray("a=%C3"), QByteArray("a=%00"), QByteArray(300, 'x')})
         EXPECT_FALSE(web::parse_form(bad)) << bad.toStdString();
     QByteArray many;
