@@ -1,18 +1,19 @@
 // The pool's pages in a real browser: Debian's chromium, headless, driven by puppeteer-core.
 // Starts the program as it is run (oddsmith97 --serve) on a fresh season, joins, picks every
-// game, submits and sees the stored entry; the refusals (a name with markup, a missing form
+// game, submits and sees the stored entry, which the pool's files then hold as Player
+// Summaries shows them (the report tool computes the screen from the files); the refusals (a name with markup, a missing form
 // token, a wrong PIN) each answer in words; every page passes an axe-core audit with no
 // serious or critical violation; the pick page is photographed 360 pixels wide.
 //
-// node pool_pages.mjs PROGRAM NODE_MODULES OUT_DIR
+// node pool_pages.mjs PROGRAM REPORT_TOOL NODE_MODULES OUT_DIR
 
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 
-const [program, modules, outDir] = process.argv.slice(2);
+const [program, reportTool, modules, outDir] = process.argv.slice(2);
 const require = createRequire(join(resolve(modules), 'x.js'));
 const puppeteer = require('puppeteer-core');
 // Evaluated through the DevTools protocol, which the pages' CSP (no inline script) does not stop.
@@ -94,6 +95,10 @@ try {
   const rows = await page.$$eval('tbody tr', (trs) => trs.length);
   check(rows === games.length, 'the stored entry lists every game');
   await audit('stored entry');
+  const week = (await page.title()).match(/Week (\d+)/)[1];
+  const summaries = execFileSync(reportTool, ['--today', '1997-10-01', season, `${week}:players`], { encoding: 'utf8' });
+  const header = summaries.split('\n').find((l) => l.startsWith('Dana') || l.includes('\tDana')) || '';
+  check(header.includes('Dana'), `Player Summaries of week ${week} shows the entry from the pool's files`);
   const pdf = await page.evaluate(async () => {
     const resp = await fetch('/entry.pdf');
     const b = new Uint8Array(await resp.arrayBuffer());
