@@ -134,8 +134,8 @@ int main(int argc, char** argv) {
         if (s.cur_screen == o97::kWeekScreen || s.cur_screen == o97::kSeasonScreen) w.run_screen_in_window(s.cur_screen);
     };
     o97::web::WebAdmin web_admin(web, s);
-    w.when_built(o97::kManagerScreen, [&web_admin, &p, &w](o97::ScreenPanel* pn) {
-        o97::web::add_web_button(pn, new o97::web::WebPanel(web_admin, *p.messages, &w));
+    w.when_built(o97::kManagerScreen, [&web_admin, &s, &p, &printer, &w](o97::ScreenPanel* pn) {
+        o97::web::add_web_button(pn, new o97::web::WebPanel(web_admin, s, *p.messages, printer, &w));
     });
     if (cl.parser().isSet(serve_option)) {
         QString why;

@@ -1,5 +1,7 @@
 #include "web/ui/web_panel.h"
 
+#include "web/pin_slip.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -40,8 +42,8 @@ QImage qr_image(const QString& text, int scale) {
     return img;
 }
 
-WebPanel::WebPanel(WebAdmin& admin, MessageSeam& messages, QWidget* parent)
-    : QDialog(parent), admin_(admin), messages_(messages) {
+WebPanel::WebPanel(WebAdmin& admin, Season& s, MessageSeam& messages, PrinterSeam& printer, QWidget* parent)
+    : QDialog(parent), admin_(admin), s_(s), messages_(messages), printer_(printer) {
     setObjectName(QStringLiteral("web_win"));
     setWindowTitle(kTitle);
     setAccessibleName(kTitle);
@@ -144,11 +146,15 @@ void WebPanel::make_pin() {
     const QString pin = admin_.make_pin(name, &error);
     if (pin.isEmpty()) {
         messages_.ask(error, Buttons::OK, Icon::Exclamation, kTitle);
-    } else {
-        messages_.ask(QStringLiteral("The Web PIN of %1 is %2.\n\nIt is shown only this once: write it down for %1 now. "
-                                     "Making a new one stops this one.")
-                          .arg(name, pin),
-                      Buttons::OK, Icon::Information, QStringLiteral("Web PIN"));
+    } else if (messages_.ask(QStringLiteral("The Web PIN of %1 is %2.\n\nIt is shown only this once: print a slip "
+                                            "for %1 now, or write it down. Making a new one stops this one.")
+                                 .arg(name, pin),
+                             Buttons::OKCancel, Icon::Information, QStringLiteral("Print the Web PIN?"), Answer::OK) ==
+                   Answer::OK &&
+               printer_.choose_printer() &&
+               !print_pin_slip(printer_, s_, name, pin, admin_.is_open() ? admin_.url() : QString())) {
+        messages_.ask(QStringLiteral("The slip could not be printed. The PIN of %1 is %2.").arg(name, pin), Buttons::OK,
+                      Icon::Exclamation, kTitle);
     }
     refresh();
 }

@@ -2,9 +2,10 @@
 // The pool master's window for the web, opened from Manage the Pool: the switch "Open
 // picks to the office network" with its address and port, the address as text and as a
 // QR code for phones, whether new players may join from the web, and each player's Web PIN
-// (made at random, shown once). It forwards every control to WebAdmin.
+// (made at random, shown once, printed on a slip when asked). It forwards every control to WebAdmin.
 
 #include "platform/seams.h"
+#include "print/printer.h"
 #include "web/web_admin.h"
 
 #include <QDialog>
@@ -19,7 +20,7 @@ namespace o97::web {
 
 class WebPanel : public QDialog {
 public:
-    WebPanel(WebAdmin& admin, MessageSeam& messages, QWidget* parent);
+    WebPanel(WebAdmin& admin, Season& s, MessageSeam& messages, PrinterSeam& printer, QWidget* parent);
 
     // Draws the switch, the address and the players afresh (when the dialog is shown).
     void refresh();
@@ -30,7 +31,9 @@ private:
     void join_toggled(bool on);
 
     WebAdmin& admin_;
+    Season& s_;
     MessageSeam& messages_;
+    PrinterSeam& printer_;
     bool refreshing_ = false;
     QCheckBox* open_ = nullptr;
     QComboBox* address_ = nullptr;
