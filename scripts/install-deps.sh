@@ -8,6 +8,8 @@ pkgs=(cmake g++ make pkg-config qt6-base-dev libxkbcommon-dev libgtest-dev libgm
       lintian devscripts man-db lld
       # the pool's web server and the QR code of its address
       libmicrohttpd-dev libqrencode-dev
+      # the web server's HTTPS test makes its certificate with it
+      openssl
       # the browser tests of the pool's pages: Debian's chromium, driven from node
       chromium nodejs npm)
 missing=()

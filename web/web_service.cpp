@@ -3,6 +3,7 @@
 #include "print/printer.h"
 #include "web/pages.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHostAddress>
 #include <QNetworkInterface>
@@ -70,7 +71,7 @@ struct Hop {
 }  // namespace
 
 WebService::WebService(Season& s, Platform& p, const QString& season_dir, QObject* parent)
-    : QObject(parent), pins_(season_dir), site_(s, p, pins_), waits_(std::make_shared<Waits>()) {
+    : QObject(parent), pins_(season_dir), site_(s, p, pins_), dir_(season_dir), waits_(std::make_shared<Waits>()) {
     site_.pdf = pick_sheet_pdf;
 }
 
@@ -80,11 +81,25 @@ bool WebService::start(const QString& address, int port, QString* error, const Q
                        const QByteArray& key_pem, const ServerLimits& limits) {
     stop();
     if (!pins_.load(error)) return false;
+    QByteArray cert = cert_pem, key = key_pem;
+    if (cert.isEmpty() && key.isEmpty() && !dir_.isEmpty()) {
+        const QDir d(dir_);
+        if (QFile::exists(d.filePath(kTlsCertFile)) || QFile::exists(d.filePath(kTlsKeyFile))) {
+            for (auto [name, out] : {std::pair{kTlsCertFile, &cert}, {kTlsKeyFile, &key}}) {
+                QFile f(d.filePath(name));
+                if (!f.open(QIODevice::ReadOnly) || f.size() > 64 * 1024) {
+                    if (error) *error = QStringLiteral("%1 cannot be read").arg(f.fileName());
+                    return false;
+                }
+                *out = f.readAll();
+            }
+        }
+    }
     stopping_ = false;
     address_ = address;
-    site_.secure = !cert_pem.isEmpty();
+    site_.secure = !cert.isEmpty();
     return server_.start(address, port, [this](const HttpRequest& r) { return on_connection_thread(r); }, limits, error,
-                         cert_pem, key_pem);
+                         cert, key);
 }
 
 void WebService::stop() {

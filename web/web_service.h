@@ -17,6 +17,8 @@ namespace o97::web {
 
 constexpr int kDefaultPort = 8097;
 constexpr int kLoopWaitMs = 10000;  // longest wait for the event loop before "busy"
+inline const QString kTlsCertFile = QStringLiteral("webtls-cert.pem");
+inline const QString kTlsKeyFile = QStringLiteral("webtls-key.pem");
 
 // "[ADDR:]PORT" of the command line: the address (empty when not given) and the port.
 // Port 0 takes a free port. False for anything else (a port outside 0..65535, an address
@@ -31,7 +33,9 @@ public:
     WebService(Season& s, Platform& p, const QString& season_dir, QObject* parent = nullptr);
     ~WebService() override;
 
-    // Reads the PIN file and listens. False with *error set when either fails.
+    // Reads the PIN file and listens. Without a certificate and key given, the season
+    // directory's webtls-cert.pem and webtls-key.pem are used when both are there: the
+    // pages are then served over HTTPS. False with *error set when any of it fails.
     bool start(const QString& address, int port, QString* error, const QByteArray& cert_pem = {},
                const QByteArray& key_pem = {}, const ServerLimits& limits = {});
     void stop();
@@ -51,6 +55,7 @@ private:
     PoolSite site_;
     HttpServer server_;
     QString address_;
+    QString dir_;
     std::atomic<bool> stopping_{false};
     struct Waits;
     std::shared_ptr<Waits> waits_;

@@ -7,6 +7,8 @@
 #include "web/web_service.h"
 
 #include <QCoreApplication>
+#include <QProcess>
+#include <QSslSocket>
 #include <QUrl>
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -105,6 +107,39 @@ TEST_F(Server, APageIsAnsweredThroughTheLoopWithItsSecurityHeaders) {
     EXPECT_NE(r.find("Pool name"), std::string::npos);
     web.stop();
     EXPECT_EQ(talk(port, "GET / HTTP/1.1\r\n\r\n"), "no connection");
+}
+
+TEST(ServerTls, TheSeasonsCertificateAndKeyServeThePagesOverHttps) {
+    Pool pool;
+    const QString cert = pool.dir.filePath(web::kTlsCertFile), key = pool.dir.filePath(web::kTlsKeyFile);
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                   QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+                   QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-keyout"), key, QStringLiteral("-out"), cert});
+    ASSERT_TRUE(openssl.waitForFinished(60000) && openssl.exitCode() == 0) << openssl.readAllStandardError().toStdString();
+    web::WebService web(pool.s, pool.p, pool.dir.path());
+    QString error;
+    ASSERT_TRUE(web.start(QStringLiteral("127.0.0.1"), 0, &error)) << error.toStdString();
+    ASSERT_TRUE(web.url().startsWith(u"https://127.0.0.1:"));
+    const int port = QUrl(web.url()).port();
+    const std::string r = with_loop([port] {
+        QSslSocket sock;
+        sock.setPeerVerifyMode(QSslSocket::VerifyNone);
+        sock.connectToHostEncrypted(QStringLiteral("127.0.0.1"), quint16(port));
+        if (!sock.waitForEncrypted(10000)) return std::string("no TLS: ") + sock.errorString().toStdString();
+        sock.write("GET / HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+        QByteArray all;
+        while (sock.waitForReadyRead(5000)) all += sock.readAll();
+        return all.toStdString();
+    });
+    EXPECT_EQ(r.substr(0, 12), "HTTP/1.1 200") << r.substr(0, 200);
+    EXPECT_NE(r.find("HttpOnly; SameSite=Strict; Secure"), std::string::npos);
+    // A key without its certificate is refused, not served as plain HTTP.
+    web.stop();
+    QFile::remove(cert);
+    EXPECT_FALSE(web.start(QStringLiteral("127.0.0.1"), 0, &error));
+    EXPECT_TRUE(error.contains(u"webtls-cert.pem cannot be read"));
 }
 
 }  // namespace
