@@ -222,7 +222,10 @@ HttpResponse view_tables_page(const Page& p, const QStringList& lines, const std
     for (const ViewTable& t : tables) {
         if (t.rows.empty()) continue;
         b += QStringLiteral("<div class=\"scroll\" role=\"region\" tabindex=\"0\" aria-label=\"%1\"><table><caption>%1</caption><thead><tr>").arg(esc(t.caption));
-        for (const QString& c : t.rows[0]) b += QStringLiteral("<th scope=\"col\">%1</th>").arg(esc(c.trimmed()));
+        for (size_t c = 0; c < t.rows[0].size(); ++c) {
+            const QString h = t.rows[0][c].trimmed();
+            b += QStringLiteral("<th scope=\"col\">%1</th>").arg(esc(h.isEmpty() && c == 0 ? t.first_heading : h));
+        }
         b += QStringLiteral("</tr></thead><tbody>");
         for (size_t r = 1; r < t.rows.size(); ++r) {
             const auto& row = t.rows[r];
@@ -271,7 +274,8 @@ QByteArray style_sheet() {
         ".scroll{overflow-x:auto;margin:0 0 1rem}\n"
         "table{border-collapse:collapse;background:#fff}\n"
         "caption{text-align:left;font-weight:bold;padding:.25rem 0}\n"
-        "th,td{border:1px solid #999;padding:.25rem .5rem;text-align:left;white-space:nowrap}\n"
+        "th,td{border:1px solid #999;padding:.25rem .5rem;text-align:left}\n"
+        ".scroll th,.scroll td{white-space:nowrap}\n"
         "thead th{background:#dde5f2}\n");
 }
 

@@ -66,6 +66,7 @@ HttpResponse stored_entry_page(const Page& p, const StoredEntry& e);
 struct ViewTable {
     QString caption;
     std::vector<std::vector<QString>> rows;  // row 0 the column headings
+    QString first_heading;  // the first column's heading where the screen leaves it empty
 };
 HttpResponse view_tables_page(const Page& p, const QStringList& lines, const std::vector<ViewTable>& tables);
 

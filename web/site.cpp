@@ -507,7 +507,7 @@ HttpResponse PoolSite::entry_page(Ctx& c, const QString& note) {
     e.sheet = pick_sheet_of(screen, s_);
     e.sheet.name = player;
     e.note = note;
-    e.locked = is_locked_entry(s_, row, s_.cur_week);
+    e.locked = lock_in_effect(s_, row, s_.cur_week);
     e.paid = is_paid_entry(s_, row, s_.cur_week);
     e.pdf = bool(pdf);
     e.week = s_.week_text;
@@ -579,7 +579,7 @@ HttpResponse PoolSite::view_page(Ctx& c, int which) {
                 if (rows[0][col].trimmed() != me.trimmed())
                     for (size_t r = 1; r < rows.size(); ++r)
                         if (!rows[r][col].isEmpty()) rows[r][col] = kHiddenPick;
-        tables.push_back({QStringLiteral("Picks of every player"), rows});
+        tables.push_back({QStringLiteral("Picks of every player"), rows, QStringLiteral("Game")});
         for (const char* l : {"playcnt_lbl", "Pooldol_lbl"})
             if (const auto t = v.label(QString::fromLatin1(l))) lines << *t;
     }

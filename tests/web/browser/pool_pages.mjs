@@ -127,6 +127,12 @@ try {
   check(wide <= 360, `the pick page fits 360 pixels (${wide})`);
   await page.screenshot({ path: join(outDir, 'picks-360.png'), fullPage: true });
   await audit('pick page at 360 pixels');
+  for (const p of ['entry', 'players', 'standings', 'weekly']) {
+    await go('/' + p);
+    const w = await page.evaluate(() => document.documentElement.scrollWidth);
+    check(w <= 360, `/${p} fits 360 pixels, its wide tables scrolling in their own box (${w})`);
+    await page.screenshot({ path: join(outDir, `${p}-360.png`), fullPage: true });
+  }
 
   await submit('.signout button');
   await page.type('#name', 'Dana');
