@@ -559,7 +559,7 @@ HttpResponse PoolSite::view_page(Ctx& c, int which) {
     } else if (which == 0) {
         if (const auto l = v.label(QStringLiteral("Label20"))) lines << *l;
         if (const ViewGrid* g = v.grid(QStringLiteral("season_grid(1)")))
-            tables.push_back({QStringLiteral("Season standings"), g->rows});
+            tables.push_back({QStringLiteral("Season standings"), g->rows, {}});
         if (const auto l = v.label(QStringLiteral("Label9(1)"))) lines << *l;
     } else if (which == 1) {
         if (const auto l = v.label(QStringLiteral("Label7(1)"))) lines << *l;
@@ -569,7 +569,7 @@ HttpResponse PoolSite::view_page(Ctx& c, int which) {
             for (size_t r = 1; secret && r < rows.size(); ++r)
                 if (rows[r].size() > 6 && !rows[r][1].trimmed().isEmpty() && rows[r][1].trimmed() != me.trimmed())
                     for (int col : {4, 5, 6}) rows[r][col] = kHiddenPick;
-            tables.push_back({QStringLiteral("The week's results"), rows});
+            tables.push_back({QStringLiteral("The week's results"), rows, {}});
         }
         if (const auto l = v.label(QStringLiteral("Label9(0)"))) lines << *l;
     } else if (const ViewGrid* g = v.grid(QStringLiteral("week_grid"))) {
