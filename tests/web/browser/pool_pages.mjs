@@ -8,7 +8,7 @@
 // node pool_pages.mjs PROGRAM REPORT_TOOL NODE_MODULES OUT_DIR
 
 import { execFileSync, spawn } from 'node:child_process';
-import { mkdtempSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
+import { closeSync, mkdtempSync, openSync, readFileSync, rmSync, writeFileSync, writeSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
@@ -28,20 +28,38 @@ function check(ok, what) {
 const season = mkdtempSync(join(tmpdir(), 'o97-web-'));
 writeFileSync(join(season, 'webpins.txt'), 'oddsmith97 web pins 1\njoin yes\n');
 const runtime = mkdtempSync(join(tmpdir(), 'o97-xdg-'));
-const app = spawn(program, ['--today', '1997-10-01', '--serve', '127.0.0.1:0', season], {
-  env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', XDG_RUNTIME_DIR: runtime },
-  stdio: ['ignore', 'pipe', 'inherit'],
-});
-const base = await new Promise((resolve, reject) => {
-  let out = '';
-  const timer = setTimeout(() => reject(new Error('the program did not start serving')), 30000);
-  app.stdout.on('data', (d) => {
-    out += d;
-    const m = out.match(/Serving picks at (http:\/\/\S+)\n/);
-    if (m) { clearTimeout(timer); resolve(m[1]); }
+// Starts the program on the season, serving on a free loopback port; resolves to the pages' address.
+let app;
+function start() {
+  app = spawn(program, ['--today', '1997-10-01', '--serve', '127.0.0.1:0', season], {
+    env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', XDG_RUNTIME_DIR: runtime },
+    stdio: ['ignore', 'pipe', 'inherit'],
   });
-  app.on('exit', (code) => reject(new Error(`the program ended (${code})`)));
-});
+  return new Promise((resolve, reject) => {
+    let out = '';
+    const timer = setTimeout(() => reject(new Error('the program did not start serving')), 30000);
+    app.stdout.on('data', (d) => {
+      out += d;
+      const m = out.match(/Serving picks at (http:\/\/\S+)\n/);
+      if (m) { clearTimeout(timer); resolve(m[1]); }
+    });
+    app.on('exit', (code) => reject(new Error(`the program ended (${code})`)));
+  });
+}
+function stop() {
+  return new Promise((resolve) => { app.removeAllListeners('exit'); app.on('exit', resolve); app.kill('SIGTERM'); });
+}
+// A text cell of a data file as the program writes it: kind 8, the count, Windows-1252 bytes.
+function writeTextRecord(file, record, length, text) {
+  const rec = Buffer.alloc(length);
+  rec.writeUInt16LE(8, 0);
+  rec.writeUInt16LE(text.length, 2);
+  rec.write(text, 4, 'latin1');
+  const fd = openSync(join(season, file), 'r+');
+  writeSync(fd, rec, 0, length, (record - 1) * length);
+  closeSync(fd);
+}
+let base = await start();
 
 const args = ['--headless=new', '--disable-gpu', '--no-first-run'];
 if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
@@ -93,6 +111,7 @@ try {
   r = await submit('button[value=submit]');
   check(r.status() === 200 && (await text()).includes('Your picks are stored.'), 'Submit stores the entry');
   const rows = await page.$$eval('tbody tr', (trs) => trs.length);
+  const storedPicks = await page.$$eval('tbody td', (tds) => tds.map((t) => t.textContent).join(','));
   check(rows === games.length, 'the stored entry lists every game');
   await audit('stored entry');
   const week = (await page.title()).match(/Week (\d+)/)[1];
@@ -140,9 +159,35 @@ try {
   r = await submit('form[action="/signin"] button');
   check(r.status() === 403 && (await text()).includes('That name and PIN do not match.'), 'a wrong PIN is refused in words');
   await audit('wrong PIN');
+
+  // The pool master sets a password and locks the week's entry screen: the week is refused,
+  // whatever a form sends.
+  await stop();
+  writeTextRecord('user.dat', 1, 25, 'boss');  // an older file's password in clear text
+  writeTextRecord('pool.dat', 6 * (Number(week) - 1) + 3 + 1, 50, '1');
+  base = await start();
+  await go('/');
+  await page.type('#name', 'Dana');
+  await page.type('#pin', '2468');
+  await submit('form[action="/signin"] button');
+  r = await go('/picks');
+  check(r.status() === 409 && (await text()).includes('Too late to make your picks this week.'),
+        'a locked week is refused in words');
+  await audit('locked week');
+  const sent = await page.evaluate(async () => {
+    const token = document.querySelector('input[name=token]').value;  // the sign-out form's
+    const body = new URLSearchParams({ token, action: 'submit', home: '30', visitor: '3' });
+    for (let g = 0; g < 14; g++) body.append(`g${g}`, 'visitor');
+    const resp = await fetch('/picks', { method: 'POST', body });
+    return { status: resp.status, text: await resp.text() };
+  });
+  check(sent.status === 409 && sent.text.includes('Nothing was stored.'), 'picks sent to a locked week are refused');
+  await go('/entry');
+  check((await page.$$eval('tbody td', (tds) => tds.map((t) => t.textContent).join(','))) === storedPicks,
+        'the stored entry is as it was');
 } finally {
   await browser.close();
-  app.kill('SIGTERM');
+  await stop();
   rmSync(season, { recursive: true, force: true });
   rmSync(runtime, { recursive: true, force: true });
 }
