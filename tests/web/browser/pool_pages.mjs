@@ -111,7 +111,6 @@ try {
   r = await submit('button[value=submit]');
   check(r.status() === 200 && (await text()).includes('Your picks are stored.'), 'Submit stores the entry');
   const rows = await page.$$eval('tbody tr', (trs) => trs.length);
-  const storedPicks = await page.$$eval('tbody td', (tds) => tds.map((t) => t.textContent).join(','));
   check(rows === games.length, 'the stored entry lists every game');
   await audit('stored entry');
   const week = (await page.title()).match(/Week (\d+)/)[1];
@@ -133,8 +132,11 @@ try {
   check(r.status() === 403 && (await text()).includes('This form has expired'), 'a missing form token is refused in words');
   await audit('refusal');
 
+  const danasColumn = () => page.$$eval('tbody td', (tds) => tds.map((t) => t.textContent).join(','));
+  let storedPicks = '';
   for (const p of ['/players', '/standings', '/weekly']) {
     r = await go(p);
+    if (p === '/players') storedPicks = await danasColumn();
     check(r.status() === 200, `${p} answers`);
     await audit(p);
   }
@@ -182,9 +184,8 @@ try {
     return { status: resp.status, text: await resp.text() };
   });
   check(sent.status === 409 && sent.text.includes('Nothing was stored.'), 'picks sent to a locked week are refused');
-  await go('/entry');
-  check((await page.$$eval('tbody td', (tds) => tds.map((t) => t.textContent).join(','))) === storedPicks,
-        'the stored entry is as it was');
+  await go('/players');
+  check(storedPicks !== '' && (await danasColumn()) === storedPicks, 'the stored entry is as it was (Player Summaries)');
 } finally {
   await browser.close();
   await stop();
