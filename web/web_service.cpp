@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHostAddress>
 #include <QNetworkInterface>
 #include <QTemporaryDir>
@@ -71,7 +72,8 @@ struct Hop {
 }  // namespace
 
 WebService::WebService(Season& s, Platform& p, const QString& season_dir, QObject* parent)
-    : QObject(parent), pins_(season_dir), site_(s, p, pins_), dir_(season_dir), waits_(std::make_shared<Waits>()) {
+    : QObject(parent), window_(p), pins_(season_dir), site_(s, p, pins_), dir_(season_dir),
+      waits_(std::make_shared<Waits>()) {
     site_.pdf = pick_sheet_pdf;
 }
 
@@ -154,7 +156,16 @@ template <class F> bool WebService::on_loop(F&& f) {
     return false;
 }
 
+bool WebService::window_busy() const {
+    if (window_.gauge && window_.gauge->visible()) return true;
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && QGuiApplication::modalWindow();
+}
+
 void WebService::pump() {
+    if (window_busy()) {
+        QTimer::singleShot(20, this, [this] { pump(); });
+        return;
+    }
     std::function<void()> job;
     {
         std::lock_guard lock(waits_->m);

@@ -51,6 +51,12 @@ private:
     template <class F> bool on_loop(F&& f);
     void pump();  // runs the next piece of waiting work, on the loop
 
+    // True while the window must not be disturbed: a modal dialog is up (its own loop runs
+    // the event loop, perhaps in the middle of the window's own work) or the gauge is shown
+    // (a save in progress). The web's work then waits.
+    bool window_busy() const;
+
+    Platform& window_;
     PinStore pins_;
     PoolSite site_;
     HttpServer server_;

@@ -7,6 +7,7 @@
 #include "web/web_service.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSslSocket>
 #include <QUrl>
@@ -107,6 +108,19 @@ TEST_F(Server, APageIsAnsweredThroughTheLoopWithItsSecurityHeaders) {
     EXPECT_NE(r.find("Pool name"), std::string::npos);
     web.stop();
     EXPECT_EQ(talk(port, "GET / HTTP/1.1\r\n\r\n"), "no connection");
+}
+
+TEST_F(Server, TheWebWaitsWhileTheWindowSavesOrAsks) {
+    pool.hp.gauge.show_gauge();  // a save in progress
+    auto answer = std::async(std::launch::async,
+                             [this] { return talk(port, "GET / HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"); });
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_NE(answer.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+    pool.hp.gauge.close_gauge();
+    while (answer.wait_for(std::chrono::milliseconds(2)) != std::future_status::ready) QCoreApplication::processEvents();
+    EXPECT_EQ(status_line(answer.get()), "HTTP/1.1 200");
 }
 
 TEST(ServerTls, TheSeasonsCertificateAndKeyServeThePagesOverHttps) {
