@@ -63,7 +63,8 @@ WebPanel::WebPanel(WebAdmin& admin, Season& s, MessageSeam& messages, PrinterSea
     form->addRow(al, address_);
     form->addRow(pl, port_);
     lay->addLayout(form);
-    url_ = named(new QLabel(this), "web_url_lbl", QStringLiteral("Address of the pick pages"));
+    url_ = new QLabel(this);  // a screen reader reads its text, the address itself
+    url_->setObjectName(QStringLiteral("web_url_lbl"));
     url_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     url_->setFocusPolicy(Qt::StrongFocus);
     lay->addWidget(url_);
