@@ -27,7 +27,8 @@ bool parse_listen_spec(const QString& spec, QString* address, int* port) {
         p = spec.mid(colon + 1);
         if (a.startsWith(QLatin1Char('[')) && a.endsWith(QLatin1Char(']'))) a = a.mid(1, a.size() - 2);
         QHostAddress h;
-        if (a.isEmpty() || !h.setAddress(a)) return false;
+        // A dotted IPv4 address in full: "1.2.3" is no address here, whatever inet_aton takes.
+        if (a.isEmpty() || !h.setAddress(a) || (!a.contains(QLatin1Char(':')) && a.count(QLatin1Char('.')) != 3)) return false;
     }
     bool ok = false;
     const int n = p.toInt(&ok);

@@ -46,3 +46,30 @@ TEST(WebAdmin, TheAddressAsAQrCode) {
     EXPECT_EQ(web::listen_addresses().value(0), u"0.0.0.0");
     EXPECT_TRUE(web::listen_addresses().contains(QStringLiteral("127.0.0.1")));
 }
+
+TEST(WebAdmin, TheCommandLinesListenSpec) {
+    struct Case {
+        const char* spec;
+        bool ok;
+        const char* address;
+        int port;
+    };
+    for (const Case& c : std::initializer_list<Case>{{"8097", true, "", 8097},
+                                                      {"127.0.0.1:0", true, "127.0.0.1", 0},
+                                                      {"[::1]:8097", true, "::1", 8097},
+                                                      {"1.2.3:80", false, "", 0},
+                                                      {"host.example:80", false, "", 0},
+                                                      {"70000", false, "", 0},
+                                                      {"-1", false, "", 0},
+                                                      {"+80", false, "", 0},
+                                                      {"127.0.0.1:", false, "", 0},
+                                                      {":80", false, "", 0}}) {
+        QString a;
+        int port = -1;
+        EXPECT_EQ(web::parse_listen_spec(QString::fromLatin1(c.spec), &a, &port), c.ok) << c.spec;
+        if (c.ok) {
+            EXPECT_EQ(a, QString::fromLatin1(c.address)) << c.spec;
+            EXPECT_EQ(port, c.port) << c.spec;
+        }
+    }
+}
