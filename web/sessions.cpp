@@ -118,4 +118,25 @@ void SignInGuard::failed(const QString& name, const QString& address) {
 
 void SignInGuard::succeeded(const QString& name) { names_.erase(name); }
 
+bool SignInGuard::begin_check(const QString& name) {
+    const qint64 now = now_();
+    const auto it = names_.find(name);
+    const int failures = it == names_.end() ? 0 : it->second.failures;
+    std::deque<qint64>& out = checking_[name];
+    while (!out.empty() && now - out.front() > kCheckLapseMs) out.pop_front();
+    if (failures + int(out.size()) >= kLockoutFailures) {
+        if (out.empty()) checking_.erase(name);
+        return false;
+    }
+    out.push_back(now);
+    return true;
+}
+
+void SignInGuard::end_check(const QString& name) {
+    const auto it = checking_.find(name);
+    if (it == checking_.end()) return;
+    if (!it->second.empty()) it->second.pop_front();
+    if (it->second.empty()) checking_.erase(it);
+}
+
 }  // namespace o97::web

@@ -71,6 +71,11 @@ public:
     qint64 address_locked_for(const QString& address);
     void failed(const QString& name, const QString& address);
     void succeeded(const QString& name);
+    // A PIN check of name begun and not yet ended. While checks are out, a name may have no
+    // more of them than it has wrong PINs left before its lockout, so that many tries sent at
+    // once cannot guess past the limit: false when no more may begin now.
+    bool begin_check(const QString& name);
+    void end_check(const QString& name);
 
 private:
     struct Count {
@@ -81,6 +86,8 @@ private:
     qint64 locked_for(std::map<QString, Count>& m, const QString& key, qint64 window);
     NowMs now_;
     std::map<QString, Count> names_, addresses_;
+    std::map<QString, std::deque<qint64>> checking_;  // when each check out began
+    static constexpr qint64 kCheckLapseMs = 60 * 1000;  // a check never ended stops counting then
 };
 
 }  // namespace o97::web

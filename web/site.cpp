@@ -235,7 +235,7 @@ SiteAnswer PoolSite::handle(const HttpRequest& r) {
     }
     if (r.path == "/join" && (r.method == "POST" || r.method == "GET")) {
         SiteAnswer a = join(c);
-            if (!a.check) a.response = finish(a.response);
+        if (!a.check) a.response = finish(a.response);
         return a;
     }
     return {finish(route(c)), {}};
@@ -300,11 +300,14 @@ SiteAnswer PoolSite::sign_in(Ctx& c) {
         return {sign_in_page(c, 403, kMismatch + (valid_pin(pin) ? QString() : QStringLiteral(" A PIN is 4 to 8 digits."))),
                 {}};
     }
+    if (!guard_.begin_check(name))
+        return {sign_in_page(c, 429, QStringLiteral("Too many sign-ins for this name at once. Try again in a moment.")), {}};
     const QByteArray old_id = c.session->id;
     PinCheck check;
     check.hash = *hash;
     check.pin = pin;
     check.finish = [this, old_id, name, peer](bool ok, const QByteArray&) {
+        guard_.end_check(name);
         Session* s = sessions_.find(old_id, s_.cur_week);
         const HttpRequest none;
         Ctx c2(none, this);

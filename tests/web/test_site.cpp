@@ -137,6 +137,29 @@ TEST_F(Site, FiveWrongPinsLockTheNameForFifteenMinutes) {
     EXPECT_EQ(ann.sign_in(QStringLiteral("Ann"), kAnnPin).status, 303);
 }
 
+TEST_F(Site, WrongPinsSentAtOnceCannotGuessPastTheLockout) {
+    // Ten sign-ins whose PIN checks are all out at once, as ten connections would have them.
+    std::vector<web::PinCheck> out;
+    for (int i = 0; i < 10; ++i) {
+        Client c = client();
+        c.peer = QStringLiteral("10.0.1.%1").arg(i);
+        c.get("/");
+        web::HttpRequest r;
+        r.method = "POST";
+        r.path = "/signin";
+        r.cookie = c.cookie;
+        r.peer = c.peer;
+        r.content_type = "application/x-www-form-urlencoded";
+        r.body = "token=" + c.token() + "&name=Ann&pin=" + QByteArray::number(1000 + i);
+        web::SiteAnswer a = site.handle(r);
+        if (a.check) out.push_back(*a.check);
+        else EXPECT_EQ(a.response.status, 429);
+    }
+    EXPECT_EQ(out.size(), 5u);
+    for (auto& check : out) EXPECT_EQ(check.finish(false, {}).status, 403);
+    EXPECT_EQ(ann.sign_in(QStringLiteral("Ann"), kAnnPin).status, 429) << "locked after the five";
+}
+
 TEST_F(Site, OneAddressIsLimitedWhateverNamesItTries) {
     for (int i = 0; i < 20; ++i) ann.sign_in(QStringLiteral("Nobody%1").arg(i), QStringLiteral("1234"));
     EXPECT_EQ(ann.sign_in(QStringLiteral("Bob"), kBobPin).status, 429);
