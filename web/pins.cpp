@@ -76,7 +76,22 @@ QString PinStore::path() const { return dir_.isEmpty() ? QString() : QDir(dir_).
 std::optional<QByteArray> PinStore::hash_of(const QString& name) const {
     const auto it = hashes_.find(name);
     if (it == hashes_.end()) return std::nullopt;
-    return it->second;
+    return it->second.hash;
+}
+
+bool PinStore::follow_renames(const QStringList& players) {
+    bool moved = false;
+    for (auto it = hashes_.begin(); it != hashes_.end();) {
+        const int row = it->second.row;
+        if (players.contains(it->first) || row < 0 || row >= players.size() || hashes_.count(players[row])) {
+            ++it;
+            continue;
+        }
+        hashes_[players[row]] = it->second;
+        it = hashes_.erase(it);
+        moved = true;
+    }
+    return moved;
 }
 
 bool PinStore::load(QString* error) {
@@ -104,9 +119,11 @@ bool PinStore::load(QString* error) {
             continue;
         }
         const QList<QByteArray> parts = line.split('\t');
-        if (parts.size() != 3 || parts[0] != "pin" || !parts[2].startsWith("$argon2id$"))
+        bool row_ok = false;
+        const int row = parts.size() == 4 ? parts[2].toInt(&row_ok) : 0;
+        if (parts.size() != 4 || parts[0] != "pin" || !row_ok || row < -1 || !parts[3].startsWith("$argon2id$"))
             return fail(QStringLiteral("%1: line %2 cannot be read").arg(path()).arg(i + 1));
-        hashes_[QString::fromUtf8(QByteArray::fromPercentEncoding(parts[1]))] = parts[2];
+        hashes_[QString::fromUtf8(QByteArray::fromPercentEncoding(parts[1]))] = {parts[3], row};
     }
     return loaded_ = true;
 }
@@ -118,7 +135,8 @@ bool PinStore::save(QString* error) const {
         return false;
     }
     QByteArray out = kMagic + '\n' + (join_ ? "join yes\n" : "join no\n");
-    for (const auto& [name, hash] : hashes_) out += "pin\t" + name.toUtf8().toPercentEncoding() + '\t' + hash + '\n';
+    for (const auto& [name, e] : hashes_)
+        out += "pin\t" + name.toUtf8().toPercentEncoding() + '\t' + QByteArray::number(e.row) + '\t' + e.hash + '\n';
     QSaveFile f(path());
     if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
         f.write(out) != out.size() || !f.commit()) {

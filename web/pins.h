@@ -38,8 +38,13 @@ public:
 
     std::optional<QByteArray> hash_of(const QString& name) const;
     bool has_pin(const QString& name) const { return hashes_.count(name) > 0; }
-    void set_hash(const QString& name, const QByteArray& hash) { hashes_[name] = hash; }
+    // name's PIN, with the player's row in the player table (-1: not known).
+    void set_hash(const QString& name, const QByteArray& hash, int row = -1) { hashes_[name] = {hash, row}; }
     void remove(const QString& name) { hashes_.erase(name); }
+    // A player the Pool Master renamed keeps the PIN: a PIN whose name is no longer in the
+    // pool (players, by row) goes to the name now in its row, when that name has none.
+    // True when a PIN moved (the caller saves).
+    bool follow_renames(const QStringList& players);
     bool join_allowed() const { return join_; }
     void set_join_allowed(bool on) { join_ = on; }
     QString path() const;
@@ -50,7 +55,11 @@ private:
     QString dir_;
     bool loaded_ = false;  // nothing is written until the file was read
     bool join_ = false;
-    std::map<QString, QByteArray> hashes_;
+    struct Entry {
+        QByteArray hash;
+        int row = -1;
+    };
+    std::map<QString, Entry> hashes_;
 };
 
 }  // namespace o97::web

@@ -127,6 +127,12 @@ void mark_locked(Visit& v, PickForm& f) {
     v.msgs.shown.resize(said);
 }
 
+QStringList players_by_row(const Season& s) {
+    QStringList out;
+    for (int p = 0; p < player_count(s); ++p) out << s.users[p];
+    return out;
+}
+
 HttpResponse redirect(const QByteArray& to) {
     HttpResponse r;
     r.status = 303;
@@ -294,6 +300,7 @@ SiteAnswer PoolSite::sign_in(Ctx& c) {
                                                     "Try again in %1.")
                                          .arg(minutes_text(ms))),
                 {}};
+    if (!pins_.has_pin(name) && pins_.writable() && pins_.follow_renames(players_by_row(s_))) pins_.save();
     const auto hash = pins_.hash_of(name);
     if (!valid_pin(pin) || !hash || !find_player(s_, name)) {
         guard_.failed(find_player(s_, name) ? name : QString(), peer);
@@ -372,7 +379,7 @@ SiteAnswer PoolSite::join(Ctx& c) {
     check.finish = [this, id, name](bool, const QByteArray& h) {
         HttpResponse resp;
         QString error;
-        pins_.set_hash(name, h);
+        pins_.set_hash(name, h, find_player(s_, name).value_or(-1));
         if (h.isEmpty() || !pins_.save(&error)) {
             pins_.remove(name);
             Page p;

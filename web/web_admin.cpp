@@ -37,7 +37,11 @@ bool WebAdmin::open(const QString& address, int port, QString* error) {
     return web_.start(address, port, error);
 }
 
-QStringList WebAdmin::players() const {
+QStringList WebAdmin::players() {
+    // A renamed player's PIN shows under the new name.
+    QStringList by_row;
+    for (int p = 0; p < player_count(s_); ++p) by_row << s_.users[p];
+    if (web_.pins().writable() && web_.pins().follow_renames(by_row)) web_.pins().save();
     QStringList out;
     for (int p : sorted_player_rows(s_)) out << s_.users[p];
     return out;
@@ -66,9 +70,10 @@ QString WebAdmin::make_pin(const QString& name, QString* error) {
         if (error) *error = QStringLiteral("The PIN could not be made.");
         return {};
     }
-    web_.pins().set_hash(name, hash);
+    const int row = *find_player(s_, name);
+    web_.pins().set_hash(name, hash, row);
     if (!web_.pins().save(error)) {
-        if (old) web_.pins().set_hash(name, *old);
+        if (old) web_.pins().set_hash(name, *old, row);
         else web_.pins().remove(name);
         return {};
     }

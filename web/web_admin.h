@@ -31,7 +31,7 @@ public:
     QString url() const { return web_.url(); }
 
     // The players, in the entry screen's order, and whether each has a Web PIN.
-    QStringList players() const;
+    QStringList players();
     bool has_pin(const QString& name) const { return web_.pins().has_pin(name); }
     // A fresh random PIN for name, stored hashed at once; the player's web sessions end.
     // Empty with *error set when it could not be stored (the old PIN then stands).

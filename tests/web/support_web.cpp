@@ -25,8 +25,8 @@ Pool::Pool() {
     add_player(s, QStringLiteral("Ann"));
     add_player(s, QStringLiteral("Bob"));
     EXPECT_TRUE(pins.load());
-    pins.set_hash(QStringLiteral("Ann"), web::hash_pin(kAnnPin));
-    pins.set_hash(QStringLiteral("Bob"), web::hash_pin(kBobPin));
+    pins.set_hash(QStringLiteral("Ann"), web::hash_pin(kAnnPin), 0);
+    pins.set_hash(QStringLiteral("Bob"), web::hash_pin(kBobPin), 1);
 }
 
 web::HttpResponse Client::get(const QByteArray& path) {

@@ -160,6 +160,15 @@ TEST_F(Site, WrongPinsSentAtOnceCannotGuessPastTheLockout) {
     EXPECT_EQ(ann.sign_in(QStringLiteral("Ann"), kAnnPin).status, 429) << "locked after the five";
 }
 
+TEST_F(Site, ARenamedPlayerKeepsThePin) {
+    pool.s.users[row(QStringLiteral("Ann"))] = QStringLiteral("Annie");  // the Pool Master's rename
+    EXPECT_EQ(ann.sign_in(QStringLiteral("Ann"), kAnnPin).status, 403);
+    EXPECT_EQ(ann.sign_in(QStringLiteral("Annie"), kAnnPin).status, 303);
+    web::PinStore back(pool.dir.path());
+    ASSERT_TRUE(back.load());
+    EXPECT_TRUE(back.has_pin(QStringLiteral("Annie")) && !back.has_pin(QStringLiteral("Ann")));
+}
+
 TEST_F(Site, OneAddressIsLimitedWhateverNamesItTries) {
     for (int i = 0; i < 20; ++i) ann.sign_in(QStringLiteral("Nobody%1").arg(i), QStringLiteral("1234"));
     EXPECT_EQ(ann.sign_in(QStringLiteral("Bob"), kBobPin).status, 429);
