@@ -11,8 +11,8 @@
 # - the links, at configure time (o97_check_layer_links): no subsystem's library reaches
 #   the window's library or the composition's.
 
-set(O97_SUBSYSTEMS platform data handicap pool scores print help session season dist)
-set(O97_WINDOW_FREE platform data handicap pool scores print help session)
+set(O97_SUBSYSTEMS platform data handicap pool scores print help session web season dist)
+set(O97_WINDOW_FREE platform data handicap pool scores print help session web)
 
 if(CMAKE_SCRIPT_MODE_FILE)
   if(NOT ROOT)

@@ -1,4 +1,4 @@
-// oddsmith97 [--today YYYY-MM-DD] [DIR]: runs the program on the season in DIR, or without
+// oddsmith97 [--today YYYY-MM-DD] [--serve [ADDR:]PORT] [DIR]: runs the program on the season in DIR, or without
 // DIR on the per-user data directory (filled with the bundled 1997 season the first time).
 // A season with a replay file runs on the replay's calendar unless --today is given.
 
@@ -6,6 +6,7 @@
 #include "mainwin/app/program.h"
 #include "platform/command_line.h"
 #include "platform/ui/qt_platform.h"
+#include "web/web_service.h"
 
 #include <QApplication>
 #ifdef __GLIBC__
@@ -25,6 +26,12 @@ int main(int argc, char** argv) {
                        "nothing."),
         QStringLiteral("YYYY-MM-DD"));
     cl.parser().addOption(today_option);
+    const QCommandLineOption serve_option(
+        QStringLiteral("serve"),
+        QStringLiteral("Serves the pool's pick pages on ADDR (default: every network address) and PORT while the "
+                       "window is open."),
+        QStringLiteral("[ADDR:]PORT"));
+    cl.parser().addOption(serve_option);
     // --help, --version and a wrong option need no display: parsed before the window system starts.
     QStringList raw;
     for (int i = 0; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
@@ -32,6 +39,10 @@ int main(int argc, char** argv) {
     // A --today that is not a date is a wrong argument too.
     std::optional<QDate> today;
     if (const auto bad = cl.read_date(today_option, &today)) return bad->print();
+    std::optional<o97::ServeRequest> serve;
+    if (cl.parser().isSet(serve_option) &&
+        !o97::web::parse_listen_spec(cl.parser().value(serve_option), &serve.emplace().address, &serve->port))
+        return cl.error(QStringLiteral("--serve takes [ADDR:]PORT, a port of 0 to 65535 (see --help)")).print();
 
 #ifdef __GLIBC__
     // The program's few threads (the fonts' warm-up below, the window system's own) share
@@ -47,5 +58,5 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(o97::program_icon());
     if (const auto end = cl.parse(QApplication::arguments())) return end->print();
     if (cl.positional().size() > 1) return cl.error(QStringLiteral("give at most one directory (see --help)")).print();
-    return o97::run_program(cl.positional().value(0), today);
+    return o97::run_program(cl.positional().value(0), today, serve);
 }

@@ -14,7 +14,12 @@
 #include "scores/reveal.h"
 #include "season/bundled.h"
 #include "season/games.h"
+#include "pool/season_screen.h"
+#include "pool/week_screen.h"
 #include "session/startup.h"
+#include "web/ui/web_panel.h"
+#include "web/web_admin.h"
+#include "web/web_service.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -54,7 +59,15 @@ Program::Program(Season& s, Platform& p, ProgramOptions options) {
             return enter ? &enter->entry() : nullptr;
         },
         s);
-    w.when_built(kManagerScreen, [&s, &p, printer](ScreenPanel* pn) {
+    // The pool's pages on the office network, switched on from Manage the Pool; they stop
+    // with the window.
+    web_ = std::make_unique<web::WebService>(s, p, s.app_path);
+    web_->site().changed = [&w, &s] {
+        if (s.cur_screen == kWeekScreen || s.cur_screen == kSeasonScreen) w.run_screen_in_window(s.cur_screen);
+    };
+    web_admin_ = std::make_unique<web::WebAdmin>(*web_, s);
+    w.when_built(kManagerScreen, [this, &s, &p, printer, &w](ScreenPanel* pn) {
+        web::add_web_button(pn, new web::WebPanel(*web_admin_, s, *p.messages, *printer, &w));
         if (auto* man = dynamic_cast<ManagerPanel*>(pn)) {
             connect_print_menu(man->manager(), s, p, *printer);
             // The Replay list moved back hides again the results now in the future.
@@ -71,6 +84,8 @@ Program::Program(Season& s, Platform& p, ProgramOptions options) {
 }
 
 Program::~Program() {
+    web_admin_.reset();
+    web_.reset();
     set_screen_redraw({});
     set_pick_sheet_source({});
     window_->set_help_opener({});
@@ -83,7 +98,7 @@ Program::~Program() {
 
 bool Program::load(const QImage& background) { return window_->load(background); }
 
-int run_program(const QString& dir_arg, const std::optional<QDate>& today) {
+int run_program(const QString& dir_arg, const std::optional<QDate>& today, const std::optional<ServeRequest>& serve) {
     init_bundled_resources();
     QString error;
     const QString dir = prepare_season_dir(dir_arg, &error);
@@ -118,6 +133,16 @@ int run_program(const QString& dir_arg, const std::optional<QDate>& today) {
     if (!program.load(background)) return 0;  // the display check said stop
     if (replay.clock) w.setWindowTitle(replay_title(s, p.clock->real_today()));
     if (!replay.message.isEmpty()) p.messages->ask(replay.message, Buttons::OK, replay.icon, QStringLiteral("Replay"));
+    if (serve) {
+        QString why;
+        web::WebService& web = program.web();
+        if (!web.start(serve->address.isEmpty() ? QStringLiteral("0.0.0.0") : serve->address, serve->port, &why)) {
+            std::fprintf(stderr, "oddsmith97: %s\n", why.toLocal8Bit().constData());
+            return 1;
+        }
+        std::printf("Serving picks at %s\n", web.url().toLocal8Bit().constData());
+        std::fflush(stdout);
+    }
     p.pointer->process_events();
     return QApplication::exec();
 }

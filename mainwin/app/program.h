@@ -19,6 +19,10 @@ namespace o97 {
 
 class HelpViewer;
 class MainWindow;
+namespace web {
+class WebAdmin;
+class WebService;
+}  // namespace web
 class PrintAll;
 struct PrinterSeam;
 struct TopicPrinter;
@@ -48,6 +52,8 @@ public:
     MainWindow& window() const { return *window_; }
     PrintAll& print_dialog() const { return *print_all_; }
     HelpViewer& help() const { return *help_; }
+    // The pool's pages on the office network: off until the Pool Master or --serve starts them.
+    web::WebService& web() const { return *web_; }
 
 private:
     std::unique_ptr<MainWindow> window_;
@@ -55,11 +61,21 @@ private:
     std::unique_ptr<TopicPrinter> system_topic_printer_;
     std::unique_ptr<PrintAll> print_all_;
     std::unique_ptr<HelpViewer> help_;
+    std::unique_ptr<web::WebService> web_;
+    std::unique_ptr<web::WebAdmin> web_admin_;
+};
+
+// Where --serve listens: an address (empty: every network address) and a port (0: a free one).
+struct ServeRequest {
+    QString address;
+    int port = 0;
 };
 
 // The program on the season directory dir_arg (empty: the per-user one), today taken as
 // the date given or followed from the replay's calendar or the clock, until the window
-// closes. Needs the application object; returns the exit status.
-int run_program(const QString& dir_arg, const std::optional<QDate>& today);
+// closes, serving the pool's pages as serve asks. Needs the application object; returns the
+// exit status.
+int run_program(const QString& dir_arg, const std::optional<QDate>& today,
+                const std::optional<ServeRequest>& serve = {});
 
 }  // namespace o97
