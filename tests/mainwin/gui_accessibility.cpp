@@ -173,6 +173,7 @@ QStringList unreached(QWidget* root, const std::vector<QWidget*>& round) {
     QStringList out;
     for (QWidget* w : root->findChildren<QWidget*>()) {
         if (!is_operable(w) || !shown(w) || w->focusPolicy() == Qt::NoFocus) continue;
+        if (w->window() != root->window()) continue;  // a dialog of its own has its own round
         QWidget* target = w;
         while (target->focusProxy()) target = target->focusProxy();
         if (!seen.contains(target)) out << label_of(w);
