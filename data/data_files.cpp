@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCryptographicHash>
 #include <QStringBuilder>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <map>
 #include <optional>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -295,6 +297,8 @@ std::optional<DamagedFile> damage_of(DataFile f, const QString& path, const File
 void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing, std::vector<DamagedFile>* damaged) {
     // An import killed among its renames is finished before anything is read.
     if (create_missing && !s.app_path.isEmpty()) finish_replace(s.app_path);
+    // What Save will find on disk unless another program writes the files meanwhile.
+    if (create_missing && !s.app_path.isEmpty()) s.disk_stamp = season_stamp(s.app_path);
     std::array<FileState, kDataFileCount> state;
     if (damaged)
         for (DataFile f : kAllDataFiles) state[static_cast<std::size_t>(f)] = examine(data_file_path(s.app_path, f));
@@ -499,9 +503,10 @@ int open_changed_files(ChangedFiles& files, const std::function<QString(DataFile
     return 0;
 }
 
-int write_grid_files(const Season& s, ChangedFiles& files, GaugeSeam& gauge) {
+int write_grid_files(const Season& s, ChangedFiles& files, GaugeSeam& gauge, DataFile* failed) {
     for (int t = 1; t <= kTeams; ++t) {
-        if (const int e = write_grid_team(s, t, files[DataFile::Scores], files[DataFile::Odds], files[DataFile::Diffs]))
+        if (const int e = write_grid_team(s, t, files[DataFile::Scores], files[DataFile::Odds], files[DataFile::Diffs],
+                                          failed))
             return e;
         gauge.adv_gauge(1);
     }
@@ -525,25 +530,102 @@ void begin_saving(Season& s, Platform& p) {
     harden_password(s);
 }
 
+SeasonStamp season_stamp(const QString& dir) {
+    SeasonStamp out{dir, {}};
+    for (DataFile f : kChangedDataFiles) {
+        FileStamp st;
+        const QByteArray name = QFile::encodeName(data_file_path(dir, f));
+        int fd;
+        do fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        while (fd < 0 && errno == EINTR);
+        struct stat sb {};
+        // A missing file and an empty one hold the same: no records.
+        if (fd >= 0 && ::fstat(fd, &sb) == 0 && !(S_ISREG(sb.st_mode) && sb.st_size == 0)) {
+            st.exists = true;
+            st.size = sb.st_size;
+            st.mtime_ns = std::int64_t(sb.st_mtim.tv_sec) * 1000000000 + sb.st_mtim.tv_nsec;
+            if (S_ISREG(sb.st_mode)) {
+                QCryptographicHash hash(QCryptographicHash::Sha1);
+                char buf[64 * 1024];
+                for (;;) {
+                    const ssize_t r = ::read(fd, buf, sizeof buf);
+                    if (r < 0 && errno == EINTR) continue;
+                    if (r <= 0) break;
+                    hash.addData(QByteArrayView(buf, r));
+                }
+                st.hash = hash.result();
+            }
+        }
+        if (fd >= 0) ::close(fd);
+        out.files.push_back(std::move(st));
+    }
+    return out;
+}
+
+bool may_save_over(Season& s, Platform& p) {
+    if (s.disk_stamp.dir.isEmpty() || s.disk_stamp.dir != s.app_path) return true;
+    const SeasonStamp now = season_stamp(s.app_path);
+    QStringList changed;
+    for (std::size_t i = 0; i < now.files.size() && i < s.disk_stamp.files.size(); ++i)
+        if (!(now.files[i] == s.disk_stamp.files[i])) changed << data_file_path(s.app_path, kChangedDataFiles[i]);
+    if (changed.isEmpty()) return true;
+    const QString text =
+        QStringLiteral("Another program changed the season's files since this window read them:\n\n") +
+        changed.join(QLatin1Char('\n')) +
+        QStringLiteral("\n\nSaving now would write over those changes. Read the season again from disk? (Yes reads "
+                       "it again and loses what was changed here since the last save; No cancels the save.)");
+    if (p.messages->ask(text, Buttons::YesNo, Icon::Exclamation, QStringLiteral("Season Changed on Disk"), Answer::No) ==
+        Answer::Yes)
+        s.reload_wanted = true;
+    return false;
+}
+
+int save_files_beside(Season& s, Platform& p, const std::vector<DataFile>& which,
+                      const std::function<int(ChangedFiles& files, DataFile* failed)>& write) {
+    QString error;
+    ReplaceFailure failure;
+    int err = replace_data_files(s.app_path, which, write, &error, /*keep_old=*/true, &failure);
+    if (err) {
+        err = failure.code;
+        const QString detail =
+            failure.committed      ? error
+            : failure.path.isEmpty() ? QString()
+                                     : failure.path + QStringLiteral(" could not be written; nothing in the season was changed.");
+        if (!failure.code) {
+            // A refusal before anything was written: a link, a file that is not a regular one.
+            p.messages->ask(error + QStringLiteral("\n\nNothing in the season was changed."), Buttons::OK,
+                            Icon::Exclamation, QStringLiteral("File Error"));
+            err = kErrBadFileName;
+        } else {
+            report_file_error(*p.messages, failure.code, detail);
+        }
+    } else {
+        s.disk_stamp = season_stamp(s.app_path);
+    }
+    p.gauge->close_gauge();
+    p.gauge->saving_flag = false;
+    if (p.pointer) p.pointer->set_busy(false);
+    return err;
+}
+
 bool save_data_files(Season& s, Platform& p) {
+    if (!may_save_over(s, p)) return false;
     GaugeSeam& gauge = *p.gauge;
     begin_saving(s, p);
-
-    ChangedFiles files;
-    int err = open_changed_files(files, [&](DataFile f) { return data_file_path(s.app_path, f); });
-    if (!err) err = write_grid_files(s, files, gauge);
-    const int n = player_count(s);
-    if (!err) {
-        err = write_user_records(s, n, files[DataFile::User]);
-        if (!err) gauge.adv_gauge(30);
-    }
-    for (int r = 0; r < kPoolRows && !err; ++r) {
-        err = write_pool_row(s, r, files[DataFile::Pool]);
-        if (!err) gauge.adv_gauge(1);
-    }
-    if (!err) err = write_pick_files(s, files, gauge);
-    err = end_save(p, err, {&files[DataFile::Scores], &files[DataFile::Odds], &files[DataFile::Diffs],
-                            &files[DataFile::Picks], &files[DataFile::User], &files[DataFile::Pool]});
+    const std::vector<DataFile> which(kChangedDataFiles.begin(), kChangedDataFiles.end());
+    const int err = save_files_beside(s, p, which, [&](ChangedFiles& files, DataFile* failed) {
+        if (const int e = write_grid_files(s, files, gauge, failed)) return e;
+        *failed = DataFile::User;
+        if (const int e = write_user_records(s, player_count(s), files[DataFile::User])) return e;
+        gauge.adv_gauge(30);
+        *failed = DataFile::Pool;
+        for (int r = 0; r < kPoolRows; ++r) {
+            if (const int e = write_pool_row(s, r, files[DataFile::Pool])) return e;
+            gauge.adv_gauge(1);
+        }
+        *failed = DataFile::Picks;
+        return write_pick_files(s, files, gauge);
+    });
     return err == 0;
 }
 

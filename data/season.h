@@ -5,6 +5,7 @@
 
 #include "data/tagged_value.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <array>
@@ -55,6 +56,21 @@ struct TeamFieldRow {
     QString ident;    // copy of team_list[r], used to look a surface up by identifier
 };
 
+// What a data file was on disk when the program last read or wrote it: whether it was
+// there, its size, its time and a hash of its bytes.
+struct FileStamp {
+    bool exists = false;
+    std::int64_t size = 0;
+    std::int64_t mtime_ns = 0;
+    QByteArray hash;
+    bool operator==(const FileStamp&) const = default;
+};
+// The stamps of the files Save writes in one directory.
+struct SeasonStamp {
+    QString dir;
+    std::vector<FileStamp> files;
+};
+
 struct Season {
     // --- constants and fixed tables (set at start-up) ---
     QString product_name = QStringLiteral("Oddsmith 97");
@@ -89,6 +105,13 @@ struct Season {
 
     // --- working state of the start-up table ---
     QString app_path;
+    // The files Save writes as the program last read or wrote them (in disk_stamp.dir; a
+    // season read from no directory, or from another one than app_path, has none to check),
+    // for the check before a Save.
+    SeasonStamp disk_stamp;
+    // Set when the user chose to read the season again from disk instead of saving over
+    // another program's changes; the window does it and clears the mark.
+    bool reload_wanted = false;
     bool week_first_run = true;
     QString match_team1 = QStringLiteral(" ");  // home team of the clicked matchup
     QString match_team2 = QStringLiteral(" ");  // visitor of the clicked matchup

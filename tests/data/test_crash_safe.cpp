@@ -2,6 +2,7 @@
 // being killed, leaves every record with either its old or its new bytes, and the files load.
 
 #include "data/data_files.h"
+#include "data/file_commit.h"
 #include "data/record_file.h"
 #include "data_fixture.h"
 
@@ -217,7 +218,7 @@ struct KillFixture {
 
 // A child process saves a season whose every changeable record differs from the one on
 // disk and is killed at points spread over the whole save. After each kill the files load,
-// and every record holds its old or its new bytes.
+// and the season is wholly the old one or wholly the new one, never a mix of the two.
 TEST(CrashSafeWrites, SaveKilledAtAnyPointLeavesOldOrNewRecords) {
     KillFixture fx;
     // How long a save takes here: the fastest of a few whole ones.
@@ -232,7 +233,7 @@ TEST(CrashSafeWrites, SaveKilledAtAnyPointLeavesOldOrNewRecords) {
     }
 
     constexpr int kPoints = 120;
-    int killed = 0, mixed = 0, tries = 0;
+    int killed = 0, mixed = 0, old_kept = 0, tries = 0;
     for (int i = 0; i < kPoints || (killed < 100 && tries < 4 * kPoints); ++i, ++tries) {
         QTemporaryDir d;
         fx.copy_to(d.path());
@@ -252,11 +253,16 @@ TEST(CrashSafeWrites, SaveKilledAtAnyPointLeavesOldOrNewRecords) {
             total += static_cast<int>(fx.new_bytes[f].size() / len);
         }
         if (fresh > 0 && fresh < total) ++mixed;
+        if (fresh == 0) ++old_kept;
+        for (DataFile f : kChangedDataFiles)
+            EXPECT_FALSE(QFileInfo::exists(data_file_path(d.path(), f) + ".new")) << data_file_name(f);
+        EXPECT_FALSE(QFileInfo::exists(commit_note_path(d.path())));
         const int players = player_count(loaded);
         EXPECT_TRUE(players == 127 || players == 128) << players;
     }
     EXPECT_GE(killed, 100);
-    EXPECT_GT(mixed, 0) << "no kill landed while records were being written";
-    std::printf("%d kills over a save of %.2f ms, %d of them between old and new\n", killed, whole.count() / 1e6,
-                mixed);
+    EXPECT_EQ(mixed, 0) << "a kill left some files old and others new";
+    EXPECT_GT(old_kept, 0) << "no kill landed before the save's commit point";
+    std::printf("%d kills over a save of %.2f ms, %d of them before its commit point\n", killed, whole.count() / 1e6,
+                old_kept);
 }
