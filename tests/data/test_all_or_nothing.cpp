@@ -3,6 +3,7 @@
 
 #include "common/tools.h"
 #include "data/file_commit.h"
+#include "pool/pick_entry.h"
 #include "data/record_file.h"
 #include "data/season_csv.h"
 #include "data_fixture.h"
@@ -184,6 +185,86 @@ TEST(AllOrNothing, UpdateFailsCleanlyAtEveryWrite) {
         EXPECT_SAME(snapshot(dir), after) << plan.name;
         ASSERT_TRUE(QDir(dir).removeRecursively());
         ASSERT_NO_FATAL_FAILURE(make_season(dir));
+    }
+}
+
+// Save and the pick save of a pool of 3 players whose every changeable record differs
+// from the files: a failure at every record write, every open and every other step (a copy
+// of an old file, a sync, the note, a rename) leaves the season as it was, byte for byte and
+// entry for entry, or, past the commit point, is finished by the next start.
+TEST(AllOrNothing, SaveFailsCleanlyAtEveryWrite) {
+    QTemporaryDir tmp, done_tmp;
+    const QString dir = tmp.filePath("season"), done = done_tmp.filePath("season");
+    ASSERT_NO_FATAL_FAILURE(make_season(dir));
+    HeadlessPlatform hp;
+    Platform p = hp.platform();
+    Season old = fresh_season(dir);
+    load_data_files(old, hp.gauge);
+    add_players(old, 3);
+    ASSERT_TRUE(save_data_files(old, p));
+    ASSERT_TRUE(QDir().mkdir(done));
+    for (const QString& name : QDir(dir).entryList(QDir::Files)) ASSERT_TRUE(QFile::copy(dir + "/" + name, done + "/" + name));
+    const Snapshot before = snapshot(dir);
+    auto restore_old = [&] {
+        ASSERT_TRUE(QDir(dir).removeRecursively());
+        ASSERT_NO_FATAL_FAILURE(make_season(dir));
+        Season again = old;
+        again.disk_stamp = {};
+        ASSERT_TRUE(save_data_files(again, p));
+        ASSERT_SAME(snapshot(dir), before);
+    };
+
+    Season next = old;
+    next.disk_stamp = {};
+    for (int t = 1; t <= kTeams; ++t) next.scores(t, 3) = static_cast<std::int16_t>(t);
+    next.pool[4][1] = TaggedValue::text("changed");
+    next.users[2] = "Renamed";
+    next.picks[3][2][3] = {QChar('X'), QChar(' '), QChar(' ')};
+    const struct {
+        const char* name;
+        std::function<bool(Season&)> save;
+    } saves[] = {
+        {"Save", [&](Season& s) { return save_data_files(s, p); }},
+        {"pick save", [&](Season& s) { return save_picks(s, p); }},
+    };
+    FaultGuard guard;
+    for (const auto& sv : saves) {
+        Season full = next;
+        full.app_path = done;
+        ASSERT_TRUE(sv.save(full)) << sv.name;
+        const Snapshot after = snapshot(done);
+        ASSERT_NE(differ(before, after), "same");
+        for (const Plan& plan : fault_plans(ENOSPC, EIO, ENOSPC)) {
+            int failures = 0;
+            for (int k = 0;; ++k) {
+                SCOPED_TRACE(std::string(sv.name) + " " + plan.name + " " + std::to_string(k));
+                Season s = next;
+                s.app_path = dir;
+                RecordFaults::plan().clear();
+                plan.set(k);
+                hp.messages.shown.clear();
+                const bool ok = sv.save(s);
+                RecordFaults::plan().clear();
+                if (ok) break;
+                ++failures;
+                if (QFileInfo::exists(commit_note_path(dir))) {
+                    // Past the commit point: the next start puts the new files in place.
+                    finish_replace(dir);
+                    ASSERT_SAME(snapshot(dir), after);
+                    ASSERT_NO_FATAL_FAILURE(restore_old());
+                } else {
+                    ASSERT_SAME(snapshot(dir), before);
+                }
+                ASSERT_LT(k, 20000);
+            }
+            EXPECT_GT(failures, 2) << sv.name << " " << plan.name;
+            ASSERT_SAME(snapshot(dir), after);
+            ASSERT_NO_FATAL_FAILURE(restore_old());  // the next plan starts from the old season again
+        }
+        // The next save starts from the old season in done too.
+        ASSERT_TRUE(QDir(done).removeRecursively());
+        ASSERT_TRUE(QDir().mkdir(done));
+        for (const QString& name : QDir(dir).entryList(QDir::Files)) ASSERT_TRUE(QFile::copy(dir + "/" + name, done + "/" + name));
     }
 }
 
