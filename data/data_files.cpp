@@ -224,6 +224,13 @@ FileState examine(const QString& path) {
         st.what = QStringLiteral("is missing");
         return st;
     }
+    // A link is never read through, even to a regular file: the load and Save take only the
+    // file itself.
+    struct stat link {};
+    if (::lstat(name.constData(), &link) == 0 && S_ISLNK(link.st_mode) && ::stat(name.constData(), &sb) == 0) {
+        st.what = QStringLiteral("is a symbolic link, which the program does not follow");
+        return st;
+    }
     if (::stat(name.constData(), &sb) != 0) {
         const int err = errno;
         struct stat lb {};

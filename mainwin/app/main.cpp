@@ -3,6 +3,7 @@
 // A season with a replay file runs on the replay's calendar unless --today is given.
 
 #include "data/season_dir.h"
+#include "data/season_lock.h"
 #include "dist/program_icon.h"
 #include "help/ui/help_viewer.h"
 #include "help/ui/qt_topic_printer.h"
@@ -73,6 +74,18 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // One program writes a season at a time: a season open elsewhere is not opened here.
+    o97::SeasonLock season_lock;
+    QString read_only;
+    switch (season_lock.acquire(dir, &error)) {
+    case o97::SeasonLock::Result::Held: break;
+    case o97::SeasonLock::Result::InUse:
+        std::fprintf(stderr, "oddsmith97: %s\n", error.toLocal8Bit().constData());
+        QMessageBox::critical(nullptr, QStringLiteral("Season in Use"), error);
+        return 1;
+    case o97::SeasonLock::Result::CannotWrite: read_only = error; break;
+    }
+
     o97::QtPlatform qt;
     o97::Platform p = qt.platform();
     // The one clock every reader of today goes through: --today's date, the replay's, or the real one.
@@ -92,6 +105,7 @@ int main(int argc, char** argv) {
     o97::install_startup_probe(&w);  // the start-up benchmark's measuring point, when asked for
     if (!w.load(background)) return 0;  // the display check said stop
     if (replay.clock) w.setWindowTitle(o97::replay_title(s, p.clock->real_today()));
+    if (!read_only.isEmpty()) p.messages->ask(read_only, o97::Buttons::OK, o97::Icon::Exclamation, QStringLiteral("Read-Only Season"));
     if (!replay.message.isEmpty())
         p.messages->ask(replay.message, o97::Buttons::OK, replay.icon, QStringLiteral("Replay"));
     // File / Print: the print dialog over the system printer; each page's screen is drawn

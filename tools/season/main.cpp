@@ -9,6 +9,7 @@
 #include "data/file_commit.h"
 #include "data/replay.h"
 #include "data/season_csv.h"
+#include "data/season_lock.h"
 #include "scores/reveal.h"
 #include "season/games.h"
 #include "scores/import.h"
@@ -45,6 +46,9 @@ int run_update(const CommandLine& cl, const QStringList& args, const QString& we
         week = n;
     }
     QString error;
+    // The window or another run holding the season would lose the import at its next Save.
+    SeasonLock lock;
+    if (QFileInfo(args[1]).isDir() && lock.acquire(args[1], &error) == SeasonLock::Result::InUse) return fail(error);
     QStringList warnings;
     const int r = update_season_dir(args[0], args[1], week, &error, &warnings);
     for (const QString& w : warnings) std::fprintf(stderr, "oddsmith97-season: warning: %s\n", qPrintable(w));
@@ -68,6 +72,8 @@ int run_replay(const CommandLine& cl, const QStringList& args, const QString& we
     const QString dir = QDir(args[0]).absolutePath();
     if (!QFileInfo(data_file_path(dir, DataFile::Teams)).isFile())
         return fail(QStringLiteral("'%1' holds no season (no teams.dat)").arg(dir));
+    SeasonLock lock;
+    if (lock.acquire(dir, &error) == SeasonLock::Result::InUse) return fail(error);
     if (*week == 0) return remove_replay_file(dir, &error) ? 0 : fail(error);
     const ReplayFile old = read_replay_file(dir);
     if (!old.error.isEmpty()) return fail(old.error + QStringLiteral(" (remove it, or end it with --replay off)"));
