@@ -537,44 +537,57 @@ void begin_saving(Season& s, Platform& p) {
     harden_password(s);
 }
 
+namespace {
+
+// The stamp of one file; the hash only when want_hash says it is needed after the cheap look.
+FileStamp file_stamp(const QString& path, const std::function<bool(const FileStamp&)>& want_hash) {
+    FileStamp st;
+    const QByteArray name = QFile::encodeName(path);
+    int fd;
+    do fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    while (fd < 0 && errno == EINTR);
+    struct stat sb {};
+    // A missing file and an empty one hold the same: no records.
+    if (fd >= 0 && ::fstat(fd, &sb) == 0 && !(S_ISREG(sb.st_mode) && sb.st_size == 0)) {
+        st.exists = true;
+        st.size = sb.st_size;
+        st.mtime_ns = std::int64_t(sb.st_mtim.tv_sec) * 1000000000 + sb.st_mtim.tv_nsec;
+        st.inode = sb.st_ino;
+        if (S_ISREG(sb.st_mode) && want_hash(st)) {
+            QCryptographicHash hash(QCryptographicHash::Sha1);
+            char buf[64 * 1024];
+            for (;;) {
+                const ssize_t r = ::read(fd, buf, sizeof buf);
+                if (r < 0 && errno == EINTR) continue;
+                if (r <= 0) break;
+                hash.addData(QByteArrayView(buf, r));
+            }
+            st.hash = hash.result();
+        }
+    }
+    if (fd >= 0) ::close(fd);
+    return st;
+}
+
+}  // namespace
+
 SeasonStamp season_stamp(const QString& dir) {
     SeasonStamp out{dir, {}};
-    for (DataFile f : kChangedDataFiles) {
-        FileStamp st;
-        const QByteArray name = QFile::encodeName(data_file_path(dir, f));
-        int fd;
-        do fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-        while (fd < 0 && errno == EINTR);
-        struct stat sb {};
-        // A missing file and an empty one hold the same: no records.
-        if (fd >= 0 && ::fstat(fd, &sb) == 0 && !(S_ISREG(sb.st_mode) && sb.st_size == 0)) {
-            st.exists = true;
-            st.size = sb.st_size;
-            st.mtime_ns = std::int64_t(sb.st_mtim.tv_sec) * 1000000000 + sb.st_mtim.tv_nsec;
-            if (S_ISREG(sb.st_mode)) {
-                QCryptographicHash hash(QCryptographicHash::Sha1);
-                char buf[64 * 1024];
-                for (;;) {
-                    const ssize_t r = ::read(fd, buf, sizeof buf);
-                    if (r < 0 && errno == EINTR) continue;
-                    if (r <= 0) break;
-                    hash.addData(QByteArrayView(buf, r));
-                }
-                st.hash = hash.result();
-            }
-        }
-        if (fd >= 0) ::close(fd);
-        out.files.push_back(std::move(st));
-    }
+    for (DataFile f : kChangedDataFiles)
+        out.files.push_back(file_stamp(data_file_path(dir, f), [](const FileStamp&) { return true; }));
     return out;
 }
 
 bool may_save_over(Season& s, Platform& p) {
     if (s.disk_stamp.dir.isEmpty() || s.disk_stamp.dir != s.app_path) return true;
-    const SeasonStamp now = season_stamp(s.app_path);
     QStringList changed;
-    for (std::size_t i = 0; i < now.files.size() && i < s.disk_stamp.files.size(); ++i)
-        if (!(now.files[i] == s.disk_stamp.files[i])) changed << data_file_path(s.app_path, kChangedDataFiles[i]);
+    for (std::size_t i = 0; i < kChangedDataFiles.size() && i < s.disk_stamp.files.size(); ++i) {
+        const FileStamp& then = s.disk_stamp.files[i];
+        const QString path = data_file_path(s.app_path, kChangedDataFiles[i]);
+        // The same size, time and file number: the file as it was, without reading it again.
+        const FileStamp now = file_stamp(path, [&then](const FileStamp& st) { return !st.same_file(then); });
+        if (!now.same_file(then) && !now.same_bytes(then)) changed << path;
+    }
     if (changed.isEmpty()) return true;
     const QString text =
         QStringLiteral("Another program changed the season's files since this window read them:\n\n") +
@@ -582,8 +595,9 @@ bool may_save_over(Season& s, Platform& p) {
         QStringLiteral("\n\nSaving now would write over those changes. Read the season again from disk? (Yes reads "
                        "it again and loses what was changed here since the last save; No cancels the save.)");
     if (p.messages->ask(text, Buttons::YesNo, Icon::Exclamation, QStringLiteral("Season Changed on Disk"), Answer::No) ==
-        Answer::Yes)
-        s.reload_wanted = true;
+            Answer::Yes &&
+        s.reload_from_disk)
+        s.reload_from_disk();
     return false;
 }
 

@@ -130,7 +130,7 @@ SeasonStamp season_stamp(const QString& dir);
 
 // The check before a save: true when the files Save writes are the ones the season was read
 // from (s.disk_stamp, when it is of s.app_path). Otherwise the user is told that another program changed them and
-// asked to read the season again (s.reload_wanted is then set) or to cancel; false.
+// asked to read the season again (s.reload_from_disk) or to cancel; false.
 bool may_save_over(Season& s, Platform& p);
 
 // The body of a save between begin_saving and its end: the files `which` written beside

@@ -88,6 +88,19 @@ std::vector<DamagedFile> startup_stage1(Season& s, Platform& p, const QString& d
     return damaged;
 }
 
+void reload_season(Season& s, Platform& p) {
+    startup_stage1(s, p, s.app_path);
+    p.gauge->close_gauge();
+    try {
+        startup_stage2_tables(s);
+    } catch (const std::exception&) {
+        // Damaged data files: each screen reports what it cannot read, as at start-up.
+        s.week_first_run = false;
+        s.entering_picks = false;
+        s.cur_screen = -1;
+    }
+}
+
 void startup_stage2_tables(Season& s) {
     week_first_run(s);
     lock_past_weeks(s);

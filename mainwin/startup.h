@@ -25,6 +25,11 @@ namespace o97 {
 std::vector<DamagedFile> startup_stage1(Season& s, Platform& p, const QString& dir, bool create_missing = true,
                                         const std::function<void()>& load_picture = {});
 
+// The season read again from its directory (the user's choice over saving on top of another
+// program's changes): stage 1 on s.app_path, then the week tables as stage 2 builds them,
+// with no screen shown. The gauge is taken down after.
+void reload_season(Season& s, Platform& p);
+
 // The parts of stage 2 that touch no window: the week selector's first run, the locking
 // of past weeks, cur_screen -1, entering_picks and new_player cleared.
 void startup_stage2_tables(Season& s);

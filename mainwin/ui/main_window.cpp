@@ -25,6 +25,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QtGlobal>
 #include <algorithm>
 
@@ -229,6 +230,7 @@ MainWindow::MainWindow(Season& s, Platform& p, const std::map<int, PanelFactory>
     setObjectName(QStringLiteral("Buttons"));
     setWindowTitle(QStringLiteral("  Oddsmith 97 "));
     install_list_box_accessibility();
+    s_.reload_from_disk = [this] { reload_from_disk(); };
 
     auto* backdrop = new Backdrop(this);
     client_ = backdrop;
@@ -295,7 +297,7 @@ MainWindow::MainWindow(Season& s, Platform& p, const std::map<int, PanelFactory>
     setFixedSize(client_->width(), client_->height() + menuBar()->sizeHint().height());
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() { s_.reload_from_disk = nullptr; }
 
 void MainWindow::build_menus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
@@ -810,6 +812,13 @@ void MainWindow::week_selected(int index) {
         if (n == 12 && s_.cur_screen != 4) break;
         run_screen_in_window(n);
     }
+}
+
+void MainWindow::reload_from_disk() {
+    show_screen(-1, s_.cur_screen);
+    reload_season(s_, p_);
+    const QSignalBlocker quiet(week_);
+    week_->setCurrentIndex(s_.cur_week);
 }
 
 bool MainWindow::save_files() {
