@@ -307,27 +307,46 @@ void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing, std::vect
     // What Save will find on disk unless another program writes the files meanwhile.
     if (create_missing && !s.app_path.isEmpty()) s.disk_stamp = season_stamp(s.app_path);
     std::array<FileState, kDataFileCount> state;
-    if (damaged)
-        for (DataFile f : kAllDataFiles) state[static_cast<std::size_t>(f)] = examine(data_file_path(s.app_path, f));
+    LoadFiles files;
+    // A reader sees the season wholly before or wholly after a save: it waits (briefly) while
+    // a save puts its files in place, and opens the set again when a file was renamed over
+    // while it was opening them. A note that stays (its writer was killed) names the
+    // committed set, which is read from the new files beside the old.
+    for (int attempt = 0;; ++attempt) {
+        std::vector<DataFile> committed;
+        if (!s.app_path.isEmpty() && !wait_for_commit(s.app_path)) committed = committed_new_files(s.app_path);
+        auto path_of = [&](DataFile f) {
+            const QString path = data_file_path(s.app_path, f);
+            return std::find(committed.begin(), committed.end(), f) != committed.end() ? new_data_file_path(path) : path;
+        };
+        if (damaged)
+            for (DataFile f : kAllDataFiles) state[static_cast<std::size_t>(f)] = examine(path_of(f));
+        // A file that cannot be opened reads as having no records: every cell keeps its default.
+        // The read-only files are only ever written new (the season tool and the backup write
+        // them only where they are missing), so no undo note can lie beside them.
+        for (DataFile f : kAllDataFiles) {
+            const bool read_only =
+                std::find(kReadOnlyDataFiles.begin(), kReadOnlyDataFiles.end(), f) != kReadOnlyDataFiles.end();
+            const auto mode = !create_missing || !committed.empty() ? RecordFile::Mode::ReadOnly
+                              : read_only                           ? RecordFile::Mode::ReadCreateNew
+                                                                    : RecordFile::Mode::ReadCreate;
+            const int e = files[f].open(path_of(f), record_length(f), mode);
+            // A file that is there but cannot be opened is read as having no records: damaged.
+            FileState& st = state[static_cast<std::size_t>(f)];
+            if (e && st.present) {
+                st.present = false;
+                st.what = QStringLiteral("cannot be opened (%1)").arg(file_failure_text(QString(), e).mid(2));
+            }
+        }
+        if (!committed.empty() || s.app_path.isEmpty() || attempt >= 100) break;
+        const bool current = !commit_in_progress(s.app_path) &&
+                             std::all_of(kAllDataFiles.begin(), kAllDataFiles.end(),
+                                         [&](DataFile f) { return !files[f].is_open() || files[f].still_at_path(); });
+        if (current) break;
+        for (DataFile f : kAllDataFiles) files[f].close();
+    }
     std::array<BadRecords, kDataFileCount> bad;
     auto bad_of = [&bad](DataFile f) -> BadRecords& { return bad[static_cast<std::size_t>(f)]; };
-    LoadFiles files;
-    // A file that cannot be opened reads as having no records: every cell keeps its default.
-    // The read-only files are only ever written new (the season tool and the backup write
-    // them only where they are missing), so no undo note can lie beside them.
-    for (DataFile f : kAllDataFiles) {
-        const bool read_only = std::find(kReadOnlyDataFiles.begin(), kReadOnlyDataFiles.end(), f) != kReadOnlyDataFiles.end();
-        const auto mode = !create_missing ? RecordFile::Mode::ReadOnly
-                          : read_only     ? RecordFile::Mode::ReadCreateNew
-                                          : RecordFile::Mode::ReadCreate;
-        const int e = files[f].open(data_file_path(s.app_path, f), record_length(f), mode);
-        // A file that is there but cannot be opened is read as having no records: damaged.
-        FileState& st = state[static_cast<std::size_t>(f)];
-        if (e && st.present) {
-            st.present = false;
-            st.what = QStringLiteral("cannot be opened (%1)").arg(file_failure_text(QString(), e).mid(2));
-        }
-    }
     // The few texts of the grids and tables repeat: each is decoded once, and shared.
     SharedTexts texts;
 

@@ -22,7 +22,7 @@ const char kNoteMagic[] = "oddsmith97 commit\n";
 
 QByteArray sys(const QString& path) { return QFile::encodeName(path); }
 
-QString new_path(const QString& path) { return path + QStringLiteral(".new"); }
+QString new_path(const QString& path) { return new_data_file_path(path); }
 
 // One step of putting files in place: 0 or the errno it failed with.
 int sync_path(const QString& path) {
@@ -80,6 +80,8 @@ mode_t new_dir_mode() {
 }
 
 }  // namespace
+
+QString new_data_file_path(const QString& path) { return path + QStringLiteral(".new"); }
 
 QString commit_note_path(const QString& dir) { return dir + QDir::separator() + QStringLiteral("data-files.commit"); }
 
@@ -140,29 +142,60 @@ int build_season_dir(const QString& csv_path, const QString& dir, QString* error
     return write_new_season_dir(s, dir, error);
 }
 
+namespace {
+
+// The note in dir: false when there is none; *names the files of a whole note (none for one
+// cut short, which was never synced: its renames never began, and it is no note).
+bool read_commit_note(const QString& dir, std::vector<DataFile>* names) {
+    names->clear();
+    const QString note = commit_note_path(dir);
+    if (::access(sys(note).constData(), F_OK) != 0) return false;
+    int fd;
+    do fd = ::open(sys(note).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) return false;
+    // Only a regular file is a note; a short one is read in one go.
+    QByteArray bytes(4096, '\0');
+    struct stat st {};
+    ssize_t got = 0;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        do got = ::read(fd, bytes.data(), bytes.size());
+        while (got < 0 && errno == EINTR);
+    ::close(fd);
+    bytes.truncate(std::max<ssize_t>(got, 0));
+    if (bytes.startsWith(kNoteMagic) && bytes.endsWith("end\n"))
+        for (const QByteArray& name : bytes.mid(sizeof kNoteMagic - 1).split('\n'))
+            for (DataFile d : kAllDataFiles)
+                if (name == data_file_name(d)) names->push_back(d);
+    return true;
+}
+
+}  // namespace
+
+bool wait_for_commit(const QString& dir) {
+    for (int i = 0; i < 400; ++i) {
+        if (!commit_in_progress(dir)) return true;
+        ::usleep(5000);
+    }
+    return !commit_in_progress(dir);
+}
+
+std::vector<DataFile> committed_new_files(const QString& dir) {
+    std::vector<DataFile> names, out;
+    read_commit_note(dir, &names);
+    for (DataFile d : names)
+        if (QFileInfo::exists(new_path(data_file_path(dir, d)))) out.push_back(d);
+    return out;
+}
+
 void finish_replace(const QString& dir) {
     const QString note = commit_note_path(dir);
-    int fd = -1;
-    if (::access(sys(note).constData(), F_OK) == 0) {
-        do fd = ::open(sys(note).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-        while (fd < 0 && errno == EINTR);
-    }
-    if (fd >= 0) {
-        // Only a regular file is a note; a short one is read in one go.
-        QByteArray bytes(4096, '\0');
-        struct stat st {};
-        ssize_t got = 0;
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
-            do got = ::read(fd, bytes.data(), bytes.size());
-            while (got < 0 && errno == EINTR);
-        ::close(fd);
-        bytes.truncate(std::max<ssize_t>(got, 0));
-        // A note cut short was never synced: its renames never began, and it is no note.
-        if (bytes.startsWith(kNoteMagic) && bytes.endsWith("end\n")) {
-            for (const QByteArray& name : bytes.mid(sizeof kNoteMagic - 1).split('\n'))
-                for (DataFile d : kAllDataFiles)
-                    if (name == data_file_name(d) && QFileInfo::exists(new_path(data_file_path(dir, d))))
-                        if (rename_path(new_path(data_file_path(dir, d)), data_file_path(dir, d)) != 0) return;
+    std::vector<DataFile> names;
+    if (read_commit_note(dir, &names)) {
+        if (!names.empty()) {
+            for (DataFile d : names)
+                if (QFileInfo::exists(new_path(data_file_path(dir, d))))
+                    if (rename_path(new_path(data_file_path(dir, d)), data_file_path(dir, d)) != 0) return;
             sync_path(dir);
         }
         if (::unlink(sys(note).constData()) != 0) return;

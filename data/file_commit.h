@@ -48,6 +48,15 @@ int replace_data_files(const QString& dir, const std::vector<DataFile>& which, c
 // For a reader: true while a set of renames is noted in dir (a writer is putting its files
 // in place, or one was killed doing it).
 bool commit_in_progress(const QString& dir);
+// Waits, up to about two seconds, while a set of renames is noted in dir; true when none is
+// (any more).
+bool wait_for_commit(const QString& dir);
+// The files whose renames the note in dir records and whose new files are still beside
+// them: the committed set a reader takes when a note stays (its writer was killed). Empty
+// without a note, or with one cut short (never committed).
+std::vector<DataFile> committed_new_files(const QString& dir);
+// The path of a data file's new file beside it.
+QString new_data_file_path(const QString& path);
 
 // Finishes the renames of a replace that was killed after its commit point, or removes the
 // NAME.new files of one killed before it. Nothing to do (the usual case) costs one look.

@@ -112,6 +112,14 @@ int RecordFaults::step_fault() {
 
 RecordFile::~RecordFile() { close(); }
 
+bool RecordFile::still_at_path() const {
+    struct stat now {};
+    const bool there = ::lstat(QFile::encodeName(path_).constData(), &now) == 0;
+    if (missing_) return !there && errno == ENOENT;
+    struct stat open {};
+    return there && fd_ >= 0 && ::fstat(fd_, &open) == 0 && open.st_dev == now.st_dev && open.st_ino == now.st_ino;
+}
+
 void RecordFile::abandon() {
     if (fd_ >= 0) ::close(fd_);
     // A note of records being overwritten stays: only a write that has returned makes it useless.

@@ -62,6 +62,9 @@ public:
     // refused (kErrBadFileName) without waiting for a writer.
     int open(const QString& path, int record_length, Mode mode);
     bool is_open() const { return fd_ >= 0 || missing_; }
+    // True when the file open is the one its path names now (a missing one: still missing),
+    // so that a reader can tell a file renamed over it since it was opened.
+    bool still_at_path() const;
     int record_length() const { return len_; }
     const QString& path() const { return path_; }
 

@@ -266,3 +266,77 @@ TEST(CrashSafeWrites, SaveKilledAtAnyPointLeavesOldOrNewRecords) {
     std::printf("%d kills over a save of %.2f ms, %d of them before its commit point\n", killed, whole.count() / 1e6,
                 old_kept);
 }
+
+// A reader loading the season while another process saves it again and again, two seasons
+// in turn that differ in every file Save writes: each load is wholly one or the other.
+TEST(CrashSafeWrites, ReaderRacingSavesNeverSeesAMixedSet) {
+    QTemporaryDir dir;
+    copy_bundled(dir.path());
+    Season base = fresh_season(dir.path());
+    GaugeSeam g;
+    load_data_files(base, g);
+    add_players(base, 2);
+    auto marked = [&](int m) {
+        Season s = base;
+        s.disk_stamp = {};
+        const QString t = QString::number(m);
+        for (int team = 1; team <= kTeams; ++team)
+            for (int w = 1; w <= kGameWeeks; ++w) {
+                s.scores(team, w) = static_cast<std::int16_t>(m);
+                s.odds(team, w) = TaggedValue::text(t);
+                s.diffs(team, w) = TaggedValue::dbl(m);
+            }
+        s.users[0] = "P" + t;
+        s.pool[0][0] = TaggedValue::text(t);
+        s.picks[0][0][0] = {QChar('0' + m), QChar(' '), QChar(' ')};
+        return s;
+    };
+    const Season one = marked(1), two = marked(2);
+    {
+        HeadlessPlatform hp;
+        Platform p = hp.platform();
+        Season first = one;
+        ASSERT_TRUE(save_data_files(first, p));
+    }
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        HeadlessPlatform hp;
+        Platform p = hp.platform();
+        for (int i = 0; i < 100000; ++i) {
+            Season s = i % 2 ? one : two;
+            if (!save_data_files(s, p)) ::_exit(2);
+        }
+        ::_exit(0);
+    }
+    // The writer ends with the test, even one that fails.
+    struct Reap {
+        pid_t pid;
+        int status = 0;
+        ~Reap() {
+            if (pid > 0) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &status, 0);
+            }
+        }
+    } reap{writer};
+    int seen[3] = {0, 0, 0};
+    for (int i = 0; i < 300; ++i) {
+        Season s = fresh_season(dir.path());
+        GaugeSeam lg;
+        load_data_files(s, lg, /*create_missing=*/false);
+        const int m = s.scores(1, 1);
+        ASSERT_TRUE(m == 1 || m == 2) << m;
+        const QString t = QString::number(m);
+        SCOPED_TRACE("load " + std::to_string(i) + " of season " + std::to_string(m));
+        ASSERT_EQ(s.scores(30, 17), m);
+        ASSERT_EQ(s.odds(7, 3), TaggedValue::text(t));
+        ASSERT_EQ(s.diffs(12, 9), TaggedValue::dbl(m));
+        ASSERT_EQ(s.users[0], "P" + t);
+        ASSERT_EQ(s.pool[0][0], TaggedValue::text(t));
+        ASSERT_EQ(s.picks[0][0][0][0], QChar('0' + m));
+        ++seen[m];
+    }
+    int status = 0;
+    EXPECT_EQ(::waitpid(writer, &status, WNOHANG), 0) << "the writer ended before the reader did";
+    std::printf("%d loads of the first season and %d of the second\n", seen[1], seen[2]);
+}
