@@ -85,7 +85,8 @@ QString new_data_file_path(const QString& path) { return path + QStringLiteral("
 
 QString commit_note_path(const QString& dir) { return dir + QDir::separator() + QStringLiteral("data-files.commit"); }
 
-int write_new_season_dir(const Season& s, const QString& dir_arg, QString* error) {
+int write_new_season_dir(const Season& s, const QString& dir_arg, QString* error,
+                         const std::map<QString, QByteArray>& extra) {
     const QString dir = QDir(dir_arg).absolutePath();
     const QFileInfo info(dir);
     QString target = dir;
@@ -124,6 +125,9 @@ int write_new_season_dir(const Season& s, const QString& dir_arg, QString* error
     DataFile failed = DataFile::Teams;
     if (const int e = write_all_data_files(s, work, nullptr, &failed))
         return give_up(file_failure_text(data_file_path(dir, failed), e));
+    for (const auto& [name, bytes] : extra)
+        if (const int e = write_whole(work + QDir::separator() + name, bytes))
+            return give_up(words(dir + QDir::separator() + name, e));
     if (const int e = sync_path(work)) return give_up(words(dir, e));
     // An empty directory in the place is replaced in the same step.
     if (const int e = rename_path(work, target)) {

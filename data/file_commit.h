@@ -12,7 +12,9 @@
 #include "data/season.h"
 
 #include <QString>
+#include <QByteArray>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace o97 {
@@ -21,9 +23,10 @@ namespace o97 {
 QString commit_note_path(const QString& dir);
 
 // Writes all eleven files of s as a new season at dir, which must not exist yet or be an
-// empty directory (its parent must exist). 0, or 1 with *error naming the file and its
-// failure in words; dir is then as it was.
-int write_new_season_dir(const Season& s, const QString& dir, QString* error);
+// empty directory (its parent must exist), with the files of extra (name and bytes) beside
+// them. 0, or 1 with *error naming the file and its failure in words; dir is then as it was.
+int write_new_season_dir(const Season& s, const QString& dir, QString* error,
+                         const std::map<QString, QByteArray>& extra = {});
 
 // The season tool's build: the season of the games list at csv_path (fill_season_from_csv)
 // written as a new season at dir (write_new_season_dir). 0, or 1 with *error set.

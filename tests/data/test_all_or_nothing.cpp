@@ -13,10 +13,14 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProcess>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <functional>
 #include <map>
 #include <vector>
@@ -266,6 +270,75 @@ TEST(AllOrNothing, SaveFailsCleanlyAtEveryWrite) {
         ASSERT_TRUE(QDir().mkdir(done));
         for (const QString& name : QDir(dir).entryList(QDir::Files)) ASSERT_TRUE(QFile::copy(dir + "/" + name, done + "/" + name));
     }
+}
+
+// --replay-new writes the season, its picture and its replay file beside DIR and renames
+// them into place: a failure at any step, or a kill at any moment, leaves DIR absent (or
+// the empty directory it was), and a run after it succeeds.
+TEST(AllOrNothing, ReplayNewIsWholeOrAbsent) {
+    QTemporaryDir tmp;
+    const QString dir = tmp.filePath("replay");
+    const QString tool = testing_support::build_dir() + "/tools/season/oddsmith97-season";
+    auto complete = [&] {
+        QStringList want;
+        for (DataFile f : kAllDataFiles) want << data_file_name(f);
+        want << "replay.txt" << "texture.rle";
+        want.sort();
+        return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot) == want;
+    };
+    // Each step of the writing fails in turn (in process, through the same writer).
+    Season s;
+    QString error;
+    ASSERT_TRUE(fill_season_from_csv(s, testing_support::games_1997_csv(), &error)) << error.toStdString();
+    const std::map<QString, QByteArray> beside = {{"replay.txt", "replay\n"}, {"texture.rle", "BM"}};
+    FaultGuard guard;
+    const Snapshot before = snapshot(tmp.path());
+    int failures = 0;
+    for (int k = 0;; ++k) {
+        RecordFaults::plan().clear();
+        RecordFaults::plan().steps_before_failure = k;
+        RecordFaults::plan().step_errno = ENOSPC;
+        const int r = write_new_season_dir(s, dir, &error, beside);
+        RecordFaults::plan().clear();
+        if (r == 0) break;
+        ++failures;
+        ASSERT_SAME(snapshot(tmp.path()), before) << error.toStdString();
+        ASSERT_LT(k, 100);
+    }
+    EXPECT_GE(failures, 4);  // the directory, each extra file, the sync, the rename
+    EXPECT_TRUE(complete());
+    ASSERT_TRUE(QDir(dir).removeRecursively());
+
+    // The tool killed at moments spread over its run.
+    std::int64_t whole = 0;
+    {
+        QElapsedTimer t;
+        t.start();
+        ASSERT_EQ(testing_support::run_program(tool, {"--replay-new", dir}).exit_code, 0);
+        whole = t.nsecsElapsed();
+        ASSERT_TRUE(complete());
+        ASSERT_TRUE(QDir(dir).removeRecursively());
+    }
+    int killed = 0;
+    for (int i = 0; i < 30; ++i) {
+        QProcess p;
+        p.start(tool, {"--replay-new", dir});
+        ASSERT_TRUE(p.waitForStarted());
+        QThread::usleep(static_cast<unsigned long>(whole / 1000 * i / 30));
+        if (p.state() == QProcess::Running) {
+            ::kill(static_cast<pid_t>(p.processId()), SIGKILL);
+            ++killed;
+        }
+        p.waitForFinished();
+        const bool absent = !QFileInfo::exists(dir);
+        ASSERT_TRUE(absent || complete()) << "kill " << i;
+        // No half-made season lies beside DIR under a name a reader would open.
+        const auto run = testing_support::run_program(tool, {"--replay-new", dir});
+        ASSERT_EQ(run.exit_code, absent ? 0 : 1) << run.err.toStdString();
+        ASSERT_TRUE(complete());
+        ASSERT_TRUE(QDir(dir).removeRecursively());
+    }
+    EXPECT_GT(killed, 5);
 }
 
 // Hostile games lists: every refusal leaves the directory as it was; every acceptance

@@ -93,14 +93,14 @@ int run_replay(const CommandLine& cl, const QStringList& args, const QString& we
 
 // --replay-new DIR: the bundled season's schedule and lines without its final scores, with
 // the scores of the games already played typed in, and a replay that makes Week 02 (the
-// first week the calendar opens on) current this week. A failure part-way removes what
-// was written.
+// first week the calendar opens on) current this week. The new season, its background
+// picture and its replay file are written beside DIR and renamed into place at once: a run
+// that fails or is killed leaves DIR as it was.
 int run_replay_new(const CommandLine& cl, const QStringList& args) {
     if (args.size() != 1) return cl.error(QStringLiteral("--replay-new takes DIR (see --help)")).print();
     if (const auto refused = cl.refuse_option_like(args[0])) return refused->print();
     QString error;
-    const QString dir = make_directory_argument(args[0], &error);
-    if (dir.isEmpty()) return fail(error);
+    const QString dir = QDir(args[0]).absolutePath();
     if (const QString taken = existing_data_file(dir); !taken.isEmpty())
         return fail(taken + " already exists; give an empty directory");
     if (QFileInfo::exists(replay_file_path(dir))) return fail(replay_file_path(dir) + " already exists; give an empty directory");
@@ -121,23 +121,11 @@ int run_replay_new(const CommandLine& cl, const QStringList& args) {
     s.today = replay_today(r, real_today);
     QStringList kept;
     if (!reveal_in_season(s, bundled_games_csv(), &kept, &error)) return fail(error);
-
-    const QString texture_path = QDir(dir).filePath(QStringLiteral("texture.rle"));
-    const bool texture_new = !QFileInfo::exists(texture_path);
-    auto undo = [&](const QString& why) {
-        for (DataFile f : kAllDataFiles) QFile::remove(data_file_path(dir, f));
-        if (texture_new) QFile::remove(texture_path);
-        remove_replay_file(dir, nullptr);
-        return fail(why);
+    const std::map<QString, QByteArray> beside = {
+        {QFileInfo(replay_file_path(dir)).fileName(), replay_file_text(r).toUtf8()},
+        {QStringLiteral("texture.rle"), background_texture_bmp()},
     };
-    if (write_all_data_files(s, dir, &error) != 0) return undo(error);
-    if (texture_new) {
-        QFile texture(texture_path);
-        const QByteArray bmp = background_texture_bmp();
-        if (!texture.open(QIODevice::WriteOnly) || texture.write(bmp) != bmp.size() || !texture.flush())
-            return undo(texture.fileName() + ": " + texture.errorString());
-    }
-    if (!write_replay_file(dir, r, &error)) return undo(error);
+    if (write_new_season_dir(s, dir, &error, beside) != 0) return fail(error);
     return 0;
 }
 
