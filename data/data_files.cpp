@@ -509,6 +509,20 @@ void keep_damaged_copies(std::vector<DamagedFile>& damaged, const QDate& today) 
     }
 }
 
+QString read_only_season_message(const QString& dir) {
+    QStringList locked;
+    if (::access(QFile::encodeName(dir).constData(), W_OK) != 0) locked << dir;
+    for (DataFile f : kChangedDataFiles) {
+        const QByteArray name = QFile::encodeName(data_file_path(dir, f));
+        if (::access(name.constData(), F_OK) == 0 && ::access(name.constData(), W_OK) != 0)
+            locked << data_file_path(dir, f);
+    }
+    if (locked.isEmpty()) return QString();
+    return QStringLiteral("This season cannot be saved: the program may not write\n\n") + locked.join(QLatin1Char('\n')) +
+           QStringLiteral("\n\nEvery screen works, but File / Save and the saving of entries will fail until it "
+                          "can.");
+}
+
 bool holds_season(const QString& dir) {
     for (DataFile f : kAllDataFiles)
         if (QFileInfo(data_file_path(dir, f)).size() > 0) return true;

@@ -86,6 +86,10 @@ QString damaged_files_message(const std::vector<DamagedFile>& damaged);
 // Sets each one's kept; a copy that cannot be written leaves kept empty.
 void keep_damaged_copies(std::vector<DamagedFile>& damaged, const QDate& today);
 
+// The start-up's word on a season that cannot be saved: the directory or one of the files
+// Save writes cannot be written (empty when all can be).
+QString read_only_season_message(const QString& dir);
+
 // True when dir holds at least one data file with bytes in it.
 bool holds_season(const QString& dir);
 // The path of the first of the eleven data files that exists in dir (empty or not); an

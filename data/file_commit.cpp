@@ -264,6 +264,11 @@ int replace_data_files(const QString& dir, const std::vector<DataFile>& which, c
         if (info.isSymLink())
             return refuse(path, QStringLiteral("%1 is a symbolic link; only a regular file is written over").arg(path));
         if (info.exists() && !info.isFile()) return refuse(path, QStringLiteral("%1 is not a regular file").arg(path));
+        // A file made read-only is not replaced by a save, as it could not be written over.
+        if (keep_old && info.exists() && ::access(sys(path).constData(), W_OK) != 0) {
+            if (failure) *failure = {kErrBadAccess, path, false};
+            return fail(error, file_failure_text(path, kErrBadAccess));
+        }
         if (QFileInfo::exists(RecordFile::undo_path(path)))
             return refuse(path, QStringLiteral("%1: a save of it was cut short and is not mended yet; start the program "
                                                "on this season once, then try again")

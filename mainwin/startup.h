@@ -21,7 +21,8 @@ namespace o97 {
 // given, runs where the background picture is loaded (after the current week is known).
 // Returns the damaged data files (DamagedFile). When the start may write (create_missing),
 // a copy of each damaged file that Save writes is kept beside it first
-// (keep_damaged_copies, dated today) and one message names them all (title "Damaged Files").
+// (keep_damaged_copies, dated today) and one message names them all (title "Damaged Files");
+// a season whose directory or files cannot be written is said too ("Read-Only Season").
 std::vector<DamagedFile> startup_stage1(Season& s, Platform& p, const QString& dir, bool create_missing = true,
                                         const std::function<void()>& load_picture = {});
 

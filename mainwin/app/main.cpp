@@ -76,14 +76,13 @@ int main(int argc, char** argv) {
 
     // One program writes a season at a time: a season open elsewhere is not opened here.
     o97::SeasonLock season_lock;
-    QString read_only;
     switch (season_lock.acquire(dir, &error)) {
     case o97::SeasonLock::Result::Held: break;
     case o97::SeasonLock::Result::InUse:
         std::fprintf(stderr, "oddsmith97: %s\n", error.toLocal8Bit().constData());
         QMessageBox::critical(nullptr, QStringLiteral("Season in Use"), error);
         return 1;
-    case o97::SeasonLock::Result::CannotWrite: read_only = error; break;
+    case o97::SeasonLock::Result::CannotWrite: break;  // nothing can write there; the start-up says so
     }
 
     o97::QtPlatform qt;
@@ -105,7 +104,6 @@ int main(int argc, char** argv) {
     o97::install_startup_probe(&w);  // the start-up benchmark's measuring point, when asked for
     if (!w.load(background)) return 0;  // the display check said stop
     if (replay.clock) w.setWindowTitle(o97::replay_title(s, p.clock->real_today()));
-    if (!read_only.isEmpty()) p.messages->ask(read_only, o97::Buttons::OK, o97::Icon::Exclamation, QStringLiteral("Read-Only Season"));
     if (!replay.message.isEmpty())
         p.messages->ask(replay.message, o97::Buttons::OK, replay.icon, QStringLiteral("Replay"));
     // File / Print: the print dialog over the system printer; each page's screen is drawn

@@ -267,3 +267,21 @@ TEST(SaveFailures, ValuesThatDoNotFitStopTheSave) {
         fx.expect_written({});
     }
 }
+
+// A file made read-only: the start-up says the season cannot be saved, naming it, and Save
+// is refused before anything is written (it would otherwise replace the file).
+TEST(SaveFailures, ReadOnlyFileIsSaidAtStartAndNotReplaced) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes any file";
+    SaveFixture fx;
+    const QString picks = data_file_path(fx.dir.path(), DataFile::Picks);
+    ASSERT_TRUE(QFile::setPermissions(picks, QFile::ReadOwner));
+    EXPECT_TRUE(read_only_season_message(fx.dir.path()).contains(picks));
+    Result r;
+    run_save(fx.s, r);
+    EXPECT_FALSE(r.ok);
+    ASSERT_EQ(r.messages.shown.size(), 1u);
+    EXPECT_TRUE(r.messages.shown[0].text.startsWith("Can't open your file for that type of access.\n\n" + picks));
+    fx.expect_written({});
+    QFile::setPermissions(picks, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_TRUE(read_only_season_message(fx.dir.path()).isEmpty());
+}
