@@ -9,7 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QCryptographicHash>
+#include <QHashFunctions>
 #include <QStringBuilder>
 
 #include <algorithm>
@@ -587,15 +587,17 @@ FileStamp file_stamp(const QString& path, const std::function<bool(const FileSta
         st.mtime_ns = std::int64_t(sb.st_mtim.tv_sec) * 1000000000 + sb.st_mtim.tv_nsec;
         st.inode = sb.st_ino;
         if (S_ISREG(sb.st_mode) && want_hash(st)) {
-            QCryptographicHash hash(QCryptographicHash::Sha1);
-            char buf[64 * 1024];
+            // A fast hash, chained over the file's blocks: it tells other bytes from the same
+            // ones, and nobody gains from making two files hash alike.
+            std::size_t hash = 0x1997;
+            std::vector<char> buf(256 * 1024);
             for (;;) {
-                const ssize_t r = ::read(fd, buf, sizeof buf);
+                const ssize_t r = ::read(fd, buf.data(), buf.size());
                 if (r < 0 && errno == EINTR) continue;
                 if (r <= 0) break;
-                hash.addData(QByteArrayView(buf, r));
+                hash = qHashBits(buf.data(), static_cast<std::size_t>(r), hash);
             }
-            st.hash = hash.result();
+            st.hash = QByteArray(reinterpret_cast<const char*>(&hash), sizeof hash);
         }
     }
     if (fd >= 0) ::close(fd);
