@@ -206,6 +206,15 @@ void read_name_cell(const Run& run, std::int64_t k, QString& cell, SharedTexts& 
     }
 }
 
+// A pick cell that a pick file can hold: text the program can have typed, without control
+// characters. Any three bytes decode as text, but a file of random bytes holds cells with
+// them in nearly every player's block.
+bool plausible_pick(const PickCell& c) {
+    for (QChar ch : c)
+        if (ch.unicode() < 0x20 || ch.unicode() == 0x7F) return false;
+    return true;
+}
+
 // What a data file is on disk before the load reads it.
 struct FileState {
     bool present = false;   // a regular file that could be opened
@@ -263,7 +272,7 @@ QString records_text(std::int64_t from, std::int64_t to) {
 // The damage of one file from its state, its record length, the records the load reads
 // (at least `least`, at most `most`) and the records that did not decode.
 std::optional<DamagedFile> damage_of(DataFile f, const QString& path, const FileState& st, std::int64_t least,
-                                     std::int64_t most, const BadRecords& bad) {
+                                     std::int64_t most, const BadRecords& bad, const BadRecords& wrong) {
     DamagedFile d{f, path, {}, {}, st.regular, {}};
     if (!st.present) {
         d.what = st.what;
@@ -292,6 +301,14 @@ std::optional<DamagedFile> damage_of(DataFile f, const QString& path, const File
                                       .arg(bad.first));
         instead << (bad.count == 1 ? QStringLiteral("that record was read as its default")
                                    : QStringLiteral("those records were read as their defaults"));
+    }
+    if (wrong.count > 0) {
+        what << (wrong.count == 1 ? QStringLiteral("holds a value that cannot be right (record %1)").arg(wrong.first)
+                                  : QStringLiteral("holds %1 values that cannot be right (the first: record %2)")
+                                        .arg(wrong.count)
+                                        .arg(wrong.first));
+        instead << (wrong.count == 1 ? QStringLiteral("that record was read as its default")
+                                     : QStringLiteral("those records were read as their defaults"));
     }
     if (what.isEmpty()) return std::nullopt;
     d.what = what.join(QStringLiteral(" and "));
@@ -345,8 +362,10 @@ void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing, std::vect
         if (current) break;
         for (DataFile f : kAllDataFiles) files[f].close();
     }
-    std::array<BadRecords, kDataFileCount> bad;
+    std::array<BadRecords, kDataFileCount> bad, wrong;
     auto bad_of = [&bad](DataFile f) -> BadRecords& { return bad[static_cast<std::size_t>(f)]; };
+    // Records that decode but hold a value that cannot be right; read as their defaults.
+    auto wrong_of = [&wrong](DataFile f) -> BadRecords& { return wrong[static_cast<std::size_t>(f)]; };
     // The few texts of the grids and tables repeat: each is decoded once, and shared.
     SharedTexts texts;
 
@@ -354,11 +373,18 @@ void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing, std::vect
     gauge.set_value(0);
     {
         const Run pool(files[DataFile::Pool], 1, kPoolRows * kPoolFields);
-        for (int r = 0; r < kPoolRows; ++r)
+        for (int r = 0; r < kPoolRows; ++r) {
             for (int f = 0; f < kPoolFields; ++f) {
                 read_tagged_cell(pool, pool_record(r, f), s.pool[r][f], texts, bad_of(DataFile::Pool));
                 gauge.adv_gauge(1);
             }
+            // A week's fee (its first cell) that no fee can be, not a number or below 0, is no fee.
+            TaggedValue& fee = s.pool[r][0];
+            if (fee.is_numeric_kind() && !(fee.number() >= 0)) {
+                fee = TaggedValue::empty();
+                wrong_of(DataFile::Pool).add(pool_record(r, 0));
+            }
+        }
     }
     {
         const Run teams(files[DataFile::Teams], 1, kTeams);
@@ -399,6 +425,12 @@ void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing, std::vect
         int have = 0;
         const char* r = picks.peek_run(pick_record(p, 0, 0), kPickRecordsPerPlayer, &have);
         decode_pick_rows(r, have, s.picks[p].data());
+        for (int f = 0; f < kFilePickFields; ++f)
+            for (int w = 0; w < kFilePickWeeks; ++w)
+                if (!plausible_pick(s.picks[p][f][w])) {
+                    s.picks[p][f][w] = {QChar(' '), QChar(' '), QChar(' ')};
+                    wrong_of(DataFile::Picks).add(pick_record(p, f, w));
+                }
         if (step) gauge.adv_gauge(step);
     }
 
@@ -458,7 +490,7 @@ void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing, std::vect
         default: least = most = std::int64_t(kTeams) * kGameWeeks; break;
         }
         const QString path = data_file_path(s.app_path, f);
-        if (auto d = damage_of(f, path, state[static_cast<std::size_t>(f)], least, most, bad_of(f)))
+        if (auto d = damage_of(f, path, state[static_cast<std::size_t>(f)], least, most, bad_of(f), wrong_of(f)))
             damaged->push_back(std::move(*d));
     }
 }

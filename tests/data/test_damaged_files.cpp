@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <functional>
 #include <random>
 #include <unistd.h>
@@ -208,6 +210,48 @@ TEST(DamagedFiles, RandomBytesNeverBreakTheLoad) {
         ASSERT_EQ(back.users, s.users);
         ASSERT_EQ(back.pool, s.pool);
     }
+}
+
+// Values that decode but cannot be right are damage too, named at start-up: a week's fee
+// that is not a number or below 0 (read as no fee), and a picks.dat of random bytes (its
+// cells with control characters read as blank).
+TEST(DamagedFiles, ValuesThatCannotBeRight) {
+    QTemporaryDir dir;
+    copy_bundled(dir.path());
+    {
+        Season s = fresh_season(dir.path());
+        GaugeSeam g;
+        load_data_files(s, g);
+        add_players(s, 3);
+        s.pool[2][0] = TaggedValue::dbl(std::nan(""));
+        s.pool[5][0] = TaggedValue::int16(-5);
+        s.pool[6][0] = TaggedValue::dbl(2.5);  // a fee as it should be
+        HeadlessPlatform hp;
+        Platform p = hp.platform();
+        ASSERT_TRUE(save_data_files(s, p));
+    }
+    std::mt19937 gen(30);
+    const QString picks = data_file_path(dir.path(), DataFile::Picks);
+    write_bytes(picks, random_bytes(gen, static_cast<int>(file_bytes(picks).size())));
+    Season s = fresh_season(dir.path());
+    GaugeSeam g;
+    std::vector<DamagedFile> damaged;
+    load_data_files(s, g, /*create_missing=*/false, &damaged);
+    EXPECT_TRUE(s.pool[2][0].is_empty());
+    EXPECT_TRUE(s.pool[5][0].is_empty());
+    EXPECT_EQ(s.pool[6][0], TaggedValue::dbl(2.5));
+    const QStringList lines = damaged_file_lines(damaged);
+    ASSERT_EQ(lines.size(), 2) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines[0].startsWith(picks + " holds ")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains(" values that cannot be right (the first: record ")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains("those records were read as their defaults")) << lines[0].toStdString();
+    EXPECT_EQ(lines[1], data_file_path(dir.path(), DataFile::Pool) +
+                            " holds 2 values that cannot be right (the first: record 13): those records were read as "
+                            "their defaults.");
+    for (int p = 0; p <= 3; ++p)
+        for (const auto& field : s.picks[p])
+            for (const PickCell& c : field)
+                for (QChar ch : c) ASSERT_GE(ch.unicode(), 0x20);
 }
 
 // Each file damaged in its own way: the start-up says so in one message naming the file,
