@@ -271,11 +271,7 @@ TEST(CrashSafeWrites, SaveKilledAtAnyPointLeavesOldOrNewRecords) {
 // in turn that differ in every file Save writes: each load is wholly one or the other.
 TEST(CrashSafeWrites, ReaderRacingSavesNeverSeesAMixedSet) {
     QTemporaryDir dir;
-    copy_bundled(dir.path());
-    Season base = fresh_season(dir.path());
-    GaugeSeam g;
-    load_data_files(base, g);
-    add_players(base, 2);
+    const Season base = bundled_with_players(dir.path(), 2);
     auto marked = [&](int m) {
         Season s = base;
         s.disk_stamp = {};

@@ -220,12 +220,8 @@ TEST(DamagedFiles, RandomBytesNeverBreakTheLoad) {
 // cells with control characters read as blank).
 TEST(DamagedFiles, ValuesThatCannotBeRight) {
     QTemporaryDir dir;
-    copy_bundled(dir.path());
     {
-        Season s = fresh_season(dir.path());
-        GaugeSeam g;
-        load_data_files(s, g);
-        add_players(s, 3);
+        Season s = bundled_with_players(dir.path(), 3);
         s.pool[2][0] = TaggedValue::dbl(std::nan(""));
         s.pool[5][0] = TaggedValue::int16(-5);
         s.pool[6][0] = TaggedValue::dbl(2.5);  // a fee as it should be
