@@ -1,15 +1,19 @@
 // Load and Save of a season with a full pool (128 players) against the floor: reading and
 // writing the same bytes of the same files with plain buffered stdio (and, for the writes,
-// the same sync to disk that Save does).
+// the same sync to disk that Save does). Save writes its files beside the old ones and
+// renames them into place; its floor for that (BM_SaveBesideFloor) writes the same bytes
+// beside the files with stdio and takes the same syncs, note and renames.
 
 #include "bench_common.h"
 
 #include "data/data_files.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 
 using namespace o97;
@@ -110,9 +114,56 @@ void BM_SaveFloor(benchmark::State& state) {
             std::fclose(fp);
         }
     }
-    // Leave the files as the save writes them.
+    // Leave the files as the save writes them (over the floor's bytes, which it did not read).
     HeadlessPlatform hp;
     Platform platform = hp.platform();
+    p.season.disk_stamp = {};
+    save_data_files(p.season, platform);
+}
+
+int sync_path(const QByteArray& path) {
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    const int r = ::fsync(fd);
+    ::close(fd);
+    return r;
+}
+
+void BM_SaveBesideFloor(benchmark::State& state) {
+    FullPool& p = pool();
+    struct Content { QByteArray path, beside; std::vector<char> bytes; };
+    std::vector<Content> files;
+    for (DataFile f : kChangedDataFiles) {
+        const QString path = data_file_path(p.dir.path(), f);
+        files.push_back({QFile::encodeName(path), QFile::encodeName(path + ".new"), std::vector<char>(file_size(path), 'x')});
+    }
+    const QByteArray dir = QFile::encodeName(p.dir.path());
+    const QByteArray note = QFile::encodeName(p.dir.path() + "/floor.commit");
+    const QByteArray note_text = "oddsmith97 commit\nscores.dat\nodds.dat\ndiffs.dat\npicks.dat\nuser.dat\npool.dat\nend\n";
+    for (auto _ : state) {
+        for (const auto& c : files) {
+            FILE* fp = std::fopen(c.beside.constData(), "wb");
+            if (!fp) { state.SkipWithError("open failed"); break; }
+            std::fwrite(c.bytes.data(), 1, c.bytes.size(), fp);
+            std::fflush(fp);
+            ::fsync(::fileno(fp));
+            std::fclose(fp);
+        }
+        sync_path(dir);
+        FILE* fp = std::fopen(note.constData(), "wb");
+        std::fwrite(note_text.constData(), 1, note_text.size(), fp);
+        std::fflush(fp);
+        ::fsync(::fileno(fp));
+        std::fclose(fp);
+        sync_path(dir);
+        for (const auto& c : files) ::rename(c.beside.constData(), c.path.constData());
+        sync_path(dir);
+        ::unlink(note.constData());
+        sync_path(dir);
+    }
+    HeadlessPlatform hp;
+    Platform platform = hp.platform();
+    p.season.disk_stamp = {};
     save_data_files(p.season, platform);
 }
 
@@ -122,4 +173,5 @@ BENCHMARK(BM_Load)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveBesideFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHashFunctions>
 #include <QStringBuilder>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include <cstring>
 #include <map>
 #include <optional>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -205,6 +207,15 @@ void read_name_cell(const Run& run, std::int64_t k, QString& cell, SharedTexts& 
     }
 }
 
+// A pick cell that a pick file can hold: text the program can have typed, without control
+// characters. Any three bytes decode as text, but a file of random bytes holds cells with
+// them in nearly every player's block.
+bool plausible_pick(const PickCell& c) {
+    for (QChar ch : c)
+        if (ch.unicode() < 0x20 || ch.unicode() == 0x7F) return false;
+    return true;
+}
+
 // What a data file is on disk before the load reads it.
 struct FileState {
     bool present = false;   // a regular file that could be opened
@@ -221,6 +232,13 @@ FileState examine(const QString& path) {
     if (path.isEmpty()) {
         st.absent = true;
         st.what = QStringLiteral("is missing");
+        return st;
+    }
+    // A link is never read through, even to a regular file: the load and Save take only the
+    // file itself.
+    struct stat link {};
+    if (::lstat(name.constData(), &link) == 0 && S_ISLNK(link.st_mode) && ::stat(name.constData(), &sb) == 0) {
+        st.what = QStringLiteral("is a symbolic link, which the program does not follow");
         return st;
     }
     if (::stat(name.constData(), &sb) != 0) {
@@ -255,7 +273,7 @@ QString records_text(std::int64_t from, std::int64_t to) {
 // The damage of one file from its state, its record length, the records the load reads
 // (at least `least`, at most `most`) and the records that did not decode.
 std::optional<DamagedFile> damage_of(DataFile f, const QString& path, const FileState& st, std::int64_t least,
-                                     std::int64_t most, const BadRecords& bad) {
+                                     std::int64_t most, const BadRecords& bad, const BadRecords& wrong) {
     DamagedFile d{f, path, {}, {}, st.regular, {}};
     if (!st.present) {
         d.what = st.what;
@@ -285,6 +303,14 @@ std::optional<DamagedFile> damage_of(DataFile f, const QString& path, const File
         instead << (bad.count == 1 ? QStringLiteral("that record was read as its default")
                                    : QStringLiteral("those records were read as their defaults"));
     }
+    if (wrong.count > 0) {
+        what << (wrong.count == 1 ? QStringLiteral("holds a value that cannot be right (record %1)").arg(wrong.first)
+                                  : QStringLiteral("holds %1 values that cannot be right (the first: record %2)")
+                                        .arg(wrong.count)
+                                        .arg(wrong.first));
+        instead << (wrong.count == 1 ? QStringLiteral("that record was read as its default")
+                                     : QStringLiteral("those records were read as their defaults"));
+    }
     if (what.isEmpty()) return std::nullopt;
     d.what = what.join(QStringLiteral(" and "));
     d.instead = instead.join(QStringLiteral("; "));
@@ -296,28 +322,51 @@ std::optional<DamagedFile> damage_of(DataFile f, const QString& path, const File
 void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing, std::vector<DamagedFile>* damaged) {
     // An import killed among its renames is finished before anything is read.
     if (create_missing && !s.app_path.isEmpty()) finish_replace(s.app_path);
+    // What Save will find on disk unless another program writes the files meanwhile.
+    if (create_missing && !s.app_path.isEmpty()) s.disk_stamp = season_stamp(s.app_path);
     std::array<FileState, kDataFileCount> state;
-    if (damaged)
-        for (DataFile f : kAllDataFiles) state[static_cast<std::size_t>(f)] = examine(data_file_path(s.app_path, f));
-    std::array<BadRecords, kDataFileCount> bad;
-    auto bad_of = [&bad](DataFile f) -> BadRecords& { return bad[static_cast<std::size_t>(f)]; };
     LoadFiles files;
-    // A file that cannot be opened reads as having no records: every cell keeps its default.
-    // The read-only files are only ever written new (the season tool and the backup write
-    // them only where they are missing), so no undo note can lie beside them.
-    for (DataFile f : kAllDataFiles) {
-        const bool read_only = std::find(kReadOnlyDataFiles.begin(), kReadOnlyDataFiles.end(), f) != kReadOnlyDataFiles.end();
-        const auto mode = !create_missing ? RecordFile::Mode::ReadOnly
-                          : read_only     ? RecordFile::Mode::ReadCreateNew
-                                          : RecordFile::Mode::ReadCreate;
-        const int e = files[f].open(data_file_path(s.app_path, f), record_length(f), mode);
-        // A file that is there but cannot be opened is read as having no records: damaged.
-        FileState& st = state[static_cast<std::size_t>(f)];
-        if (e && st.present) {
-            st.present = false;
-            st.what = QStringLiteral("cannot be opened (%1)").arg(file_failure_text(QString(), e).mid(2));
+    // A reader sees the season wholly before or wholly after a save: it waits (briefly) while
+    // a save puts its files in place, and opens the set again when a file was renamed over
+    // while it was opening them. A note that stays (its writer was killed) names the
+    // committed set, which is read from the new files beside the old.
+    for (int attempt = 0;; ++attempt) {
+        std::vector<DataFile> committed;
+        if (!s.app_path.isEmpty() && !wait_for_commit(s.app_path)) committed = committed_new_files(s.app_path);
+        auto path_of = [&](DataFile f) {
+            const QString path = data_file_path(s.app_path, f);
+            return std::find(committed.begin(), committed.end(), f) != committed.end() ? new_data_file_path(path) : path;
+        };
+        if (damaged)
+            for (DataFile f : kAllDataFiles) state[static_cast<std::size_t>(f)] = examine(path_of(f));
+        // A file that cannot be opened reads as having no records: every cell keeps its default.
+        // The read-only files are only ever written new (the season tool and the backup write
+        // them only where they are missing), so no undo note can lie beside them.
+        for (DataFile f : kAllDataFiles) {
+            const bool read_only =
+                std::find(kReadOnlyDataFiles.begin(), kReadOnlyDataFiles.end(), f) != kReadOnlyDataFiles.end();
+            const auto mode = !create_missing || !committed.empty() ? RecordFile::Mode::ReadOnly
+                              : read_only                           ? RecordFile::Mode::ReadCreateNew
+                                                                    : RecordFile::Mode::ReadCreate;
+            const int e = files[f].open(path_of(f), record_length(f), mode);
+            // A file that is there but cannot be opened is read as having no records: damaged.
+            FileState& st = state[static_cast<std::size_t>(f)];
+            if (e && st.present) {
+                st.present = false;
+                st.what = QStringLiteral("cannot be opened (%1)").arg(file_failure_text(QString(), e).mid(2));
+            }
         }
+        if (!committed.empty() || s.app_path.isEmpty() || attempt >= 100) break;
+        const bool current = !commit_in_progress(s.app_path) &&
+                             std::all_of(kAllDataFiles.begin(), kAllDataFiles.end(),
+                                         [&](DataFile f) { return !files[f].is_open() || files[f].still_at_path(); });
+        if (current) break;
+        for (DataFile f : kAllDataFiles) files[f].close();
     }
+    std::array<BadRecords, kDataFileCount> bad, wrong;
+    auto bad_of = [&bad](DataFile f) -> BadRecords& { return bad[static_cast<std::size_t>(f)]; };
+    // Records that decode but hold a value that cannot be right; read as their defaults.
+    auto wrong_of = [&wrong](DataFile f) -> BadRecords& { return wrong[static_cast<std::size_t>(f)]; };
     // The few texts of the grids and tables repeat: each is decoded once, and shared.
     SharedTexts texts;
 
@@ -325,11 +374,18 @@ void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing, std::vect
     gauge.set_value(0);
     {
         const Run pool(files[DataFile::Pool], 1, kPoolRows * kPoolFields);
-        for (int r = 0; r < kPoolRows; ++r)
+        for (int r = 0; r < kPoolRows; ++r) {
             for (int f = 0; f < kPoolFields; ++f) {
                 read_tagged_cell(pool, pool_record(r, f), s.pool[r][f], texts, bad_of(DataFile::Pool));
                 gauge.adv_gauge(1);
             }
+            // A week's fee (its first cell) that no fee can be, not a number or below 0, is no fee.
+            TaggedValue& fee = s.pool[r][0];
+            if (fee.is_numeric_kind() && !(fee.number() >= 0)) {
+                fee = TaggedValue::empty();
+                wrong_of(DataFile::Pool).add(pool_record(r, 0));
+            }
+        }
     }
     {
         const Run teams(files[DataFile::Teams], 1, kTeams);
@@ -370,6 +426,12 @@ void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing, std::vect
         int have = 0;
         const char* r = picks.peek_run(pick_record(p, 0, 0), kPickRecordsPerPlayer, &have);
         decode_pick_rows(r, have, s.picks[p].data());
+        for (int f = 0; f < kFilePickFields; ++f)
+            for (int w = 0; w < kFilePickWeeks; ++w)
+                if (!plausible_pick(s.picks[p][f][w])) {
+                    s.picks[p][f][w] = {QChar(' '), QChar(' '), QChar(' ')};
+                    wrong_of(DataFile::Picks).add(pick_record(p, f, w));
+                }
         if (step) gauge.adv_gauge(step);
     }
 
@@ -429,7 +491,7 @@ void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing, std::vect
         default: least = most = std::int64_t(kTeams) * kGameWeeks; break;
         }
         const QString path = data_file_path(s.app_path, f);
-        if (auto d = damage_of(f, path, state[static_cast<std::size_t>(f)], least, most, bad_of(f)))
+        if (auto d = damage_of(f, path, state[static_cast<std::size_t>(f)], least, most, bad_of(f), wrong_of(f)))
             damaged->push_back(std::move(*d));
     }
 }
@@ -480,6 +542,20 @@ void keep_damaged_copies(std::vector<DamagedFile>& damaged, const QDate& today) 
     }
 }
 
+QString read_only_season_message(const QString& dir) {
+    QStringList locked;
+    if (::access(QFile::encodeName(dir).constData(), W_OK) != 0) locked << dir;
+    for (DataFile f : kChangedDataFiles) {
+        const QByteArray name = QFile::encodeName(data_file_path(dir, f));
+        if (::access(name.constData(), F_OK) == 0 && ::access(name.constData(), W_OK) != 0)
+            locked << data_file_path(dir, f);
+    }
+    if (locked.isEmpty()) return QString();
+    return QStringLiteral("This season cannot be saved: the program may not write\n\n") + locked.join(QLatin1Char('\n')) +
+           QStringLiteral("\n\nEvery screen works, but File / Save and the saving of entries will fail until it "
+                          "can.");
+}
+
 bool holds_season(const QString& dir) {
     for (DataFile f : kAllDataFiles)
         if (QFileInfo(data_file_path(dir, f)).size() > 0) return true;
@@ -500,9 +576,10 @@ int open_changed_files(ChangedFiles& files, const std::function<QString(DataFile
     return 0;
 }
 
-int write_grid_files(const Season& s, ChangedFiles& files, GaugeSeam& gauge) {
+int write_grid_files(const Season& s, ChangedFiles& files, GaugeSeam& gauge, DataFile* failed) {
     for (int t = 1; t <= kTeams; ++t) {
-        if (const int e = write_grid_team(s, t, files[DataFile::Scores], files[DataFile::Odds], files[DataFile::Diffs]))
+        if (const int e = write_grid_team(s, t, files[DataFile::Scores], files[DataFile::Odds], files[DataFile::Diffs],
+                                          failed))
             return e;
         gauge.adv_gauge(1);
     }
@@ -526,26 +603,119 @@ void begin_saving(Season& s, Platform& p) {
     harden_password(s);
 }
 
+namespace {
+
+// The stamp of one file; the hash only when want_hash says it is needed after the cheap look.
+FileStamp file_stamp(const QString& path, const std::function<bool(const FileStamp&)>& want_hash) {
+    FileStamp st;
+    const QByteArray name = QFile::encodeName(path);
+    int fd;
+    do fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    while (fd < 0 && errno == EINTR);
+    struct stat sb {};
+    // A missing file and an empty one hold the same: no records.
+    if (fd >= 0 && ::fstat(fd, &sb) == 0 && !(S_ISREG(sb.st_mode) && sb.st_size == 0)) {
+        st.exists = true;
+        st.size = sb.st_size;
+        st.mtime_ns = std::int64_t(sb.st_mtim.tv_sec) * 1000000000 + sb.st_mtim.tv_nsec;
+        st.inode = sb.st_ino;
+        if (S_ISREG(sb.st_mode) && want_hash(st)) {
+            // A fast hash, chained over the file's blocks: it tells other bytes from the same
+            // ones, and nobody gains from making two files hash alike.
+            std::size_t hash = 0x1997;
+            std::vector<char> buf(256 * 1024);
+            for (;;) {
+                const ssize_t r = ::read(fd, buf.data(), buf.size());
+                if (r < 0 && errno == EINTR) continue;
+                if (r <= 0) break;
+                hash = qHashBits(buf.data(), static_cast<std::size_t>(r), hash);
+            }
+            st.hash = QByteArray(reinterpret_cast<const char*>(&hash), sizeof hash);
+        }
+    }
+    if (fd >= 0) ::close(fd);
+    return st;
+}
+
+}  // namespace
+
+SeasonStamp season_stamp(const QString& dir) {
+    SeasonStamp out{dir, {}};
+    for (DataFile f : kChangedDataFiles)
+        out.files.push_back(file_stamp(data_file_path(dir, f), [](const FileStamp&) { return true; }));
+    return out;
+}
+
+bool may_save_over(Season& s, Platform& p) {
+    if (s.disk_stamp.dir.isEmpty() || s.disk_stamp.dir != s.app_path) return true;
+    QStringList changed;
+    for (std::size_t i = 0; i < kChangedDataFiles.size() && i < s.disk_stamp.files.size(); ++i) {
+        const FileStamp& then = s.disk_stamp.files[i];
+        const QString path = data_file_path(s.app_path, kChangedDataFiles[i]);
+        // The same size, time and file number: the file as it was, without reading it again.
+        const FileStamp now = file_stamp(path, [&then](const FileStamp& st) { return !st.same_file(then); });
+        if (!now.same_file(then) && !now.same_bytes(then)) changed << path;
+    }
+    if (changed.isEmpty()) return true;
+    const QString text =
+        QStringLiteral("Another program changed the season's files since this window read them:\n\n") +
+        changed.join(QLatin1Char('\n')) +
+        QStringLiteral("\n\nSaving now would write over those changes. Read the season again from disk? (Yes reads "
+                       "it again and loses what was changed here since the last save; No cancels the save.)");
+    if (p.messages->ask(text, Buttons::YesNo, Icon::Exclamation, QStringLiteral("Season Changed on Disk"), Answer::No) ==
+            Answer::Yes &&
+        s.reload_from_disk)
+        s.reload_from_disk();
+    return false;
+}
+
+int save_files_beside(Season& s, Platform& p, const std::vector<DataFile>& which,
+                      const std::function<int(ChangedFiles& files, DataFile* failed)>& write) {
+    QString error;
+    ReplaceFailure failure;
+    int err = replace_data_files(s.app_path, which, write, &error, /*keep_old=*/true, &failure);
+    if (err) {
+        err = failure.code;
+        const QString detail =
+            failure.committed      ? error
+            : failure.path.isEmpty() ? QString()
+                                     : failure.path + QStringLiteral(" could not be written; nothing in the season was changed.");
+        if (!failure.code) {
+            // A refusal before anything was written: a link, a file that is not a regular one.
+            p.messages->ask(error + QStringLiteral("\n\nNothing in the season was changed."), Buttons::OK,
+                            Icon::Exclamation, QStringLiteral("File Error"));
+            err = kErrBadFileName;
+        } else {
+            report_file_error(*p.messages, failure.code, detail);
+        }
+    } else {
+        s.disk_stamp = season_stamp(s.app_path);
+    }
+    p.gauge->close_gauge();
+    p.gauge->saving_flag = false;
+    if (p.pointer) p.pointer->set_busy(false);
+    return err;
+}
+
 bool save_data_files(Season& s, Platform& p) {
     if (refuse_looking_only(s, p)) return false;
+    if (!may_save_over(s, p)) return false;
     GaugeSeam& gauge = *p.gauge;
     begin_saving(s, p);
-
-    ChangedFiles files;
-    int err = open_changed_files(files, [&](DataFile f) { return data_file_path(s.app_path, f); });
-    if (!err) err = write_grid_files(s, files, gauge);
-    const int n = player_count(s);
-    if (!err) {
-        err = write_user_records(s, n, files[DataFile::User]);
-        if (!err) gauge.adv_gauge(30);
-    }
-    for (int r = 0; r < kPoolRows && !err; ++r) {
-        err = write_pool_row(s, r, files[DataFile::Pool]);
-        if (!err) gauge.adv_gauge(1);
-    }
-    if (!err) err = write_pick_files(s, files, gauge);
-    err = end_save(p, err, {&files[DataFile::Scores], &files[DataFile::Odds], &files[DataFile::Diffs],
-                            &files[DataFile::Picks], &files[DataFile::User], &files[DataFile::Pool]});
+    const std::vector<DataFile> which(kChangedDataFiles.begin(), kChangedDataFiles.end());
+    const int err = save_files_beside(s, p, which, [&](ChangedFiles& files, DataFile* failed) {
+        if (const int e = write_grid_files(s, files, gauge, failed)) return e;
+        *failed = DataFile::User;
+        if (const int e = write_user_records(s, player_count(s), files[DataFile::User])) return e;
+        gauge.adv_gauge(30);
+        *failed = DataFile::Pool;
+        for (int r = 0; r < kPoolRows; ++r) {
+            if (const int e = write_pool_row(s, r, files[DataFile::Pool])) return e;
+            gauge.adv_gauge(1);
+        }
+        *failed = DataFile::Picks;
+        return write_pick_files(s, files, gauge);
+    });
     return err == 0;
 }
 

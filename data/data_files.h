@@ -30,12 +30,11 @@ void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing = true,
 
 // File / Save: writes scores.dat, odds.dat, diffs.dat, picks.dat, user.dat and pool.dat in
 // s.app_path with the hourglass, the saving flag and the gauge. A clear-text password
-// record is replaced by its hashed form first. A failure is reported by
-// report_file_error and ends the save; records already written stay written. Returns
-// true when every record was written.
+// record is replaced by its hashed form first. The six are written all or none
+// (save_files_beside). Returns true when every record was written.
 bool save_data_files(Season& s, Platform& p);
 
-// The end of a save that writes record files (the pick save): reports err, when not 0,
+// The end of a save that writes record files in place (the backup): reports err, when not 0,
 // while the files are still open; closes them (a failure of a close, which writes what is
 // buffered and syncs, is the save's failure when nothing failed before, and is reported
 // too); takes the gauge down, lowers the saving flag and gives back the normal pointer.
@@ -87,6 +86,10 @@ QString damaged_files_message(const std::vector<DamagedFile>& damaged);
 // Sets each one's kept; a copy that cannot be written leaves kept empty.
 void keep_damaged_copies(std::vector<DamagedFile>& damaged, const QDate& today);
 
+// The start-up's word on a season that cannot be saved: the directory or one of the files
+// Save writes cannot be written (empty when all can be).
+QString read_only_season_message(const QString& dir);
+
 // True when dir holds at least one data file with bytes in it.
 bool holds_season(const QString& dir);
 // The path of the first of the eleven data files that exists in dir (empty or not); an
@@ -126,10 +129,27 @@ int write_player_picks(const Season& s, int player, RecordFile& picks);
 // and the backup; end_save is their end).
 void begin_saving(Season& s, Platform& p);
 using ChangedFiles = std::map<DataFile, RecordFile>;
+// The stamps of the six files Save writes in dir (see FileStamp), in kChangedDataFiles' order.
+SeasonStamp season_stamp(const QString& dir);
+
+// The check before a save: true when the files Save writes are the ones the season was read
+// from (s.disk_stamp, when it is of s.app_path). Otherwise the user is told that another program changed them and
+// asked to read the season again (s.reload_from_disk) or to cancel; false.
+bool may_save_over(Season& s, Platform& p);
+
+// The body of a save between begin_saving and its end: the files `which` written beside
+// the old ones through write and put in place all at once (replace_data_files, each new file
+// starting as a copy of the old one). A failure is told (report_file_error, with the file
+// named) while the gauge is still up and leaves the season's files as they were. Takes
+// the gauge down, lowers the saving flag and gives back the normal pointer; on success the
+// season's stamp is taken anew. 0 or the failure's file-error number.
+int save_files_beside(Season& s, Platform& p, const std::vector<DataFile>& which,
+                      const std::function<int(ChangedFiles& files, DataFile* failed)>& write);
 // Opens the six changed files in their order, at path_of(file): 0 or the first failure.
 int open_changed_files(ChangedFiles& files, const std::function<QString(DataFile)>& path_of);
-// Teams 1..30 into scores.dat, odds.dat and diffs.dat, a gauge step after each team.
-int write_grid_files(const Season& s, ChangedFiles& files, GaugeSeam& gauge);
+// Teams 1..30 into scores.dat, odds.dat and diffs.dat, a gauge step after each team
+// (failed, when given, is set to the file of a failure).
+int write_grid_files(const Season& s, ChangedFiles& files, GaugeSeam& gauge, DataFile* failed = nullptr);
 // The pick records of players 0..n (at most 127), a gauge step after each player.
 int write_pick_files(const Season& s, ChangedFiles& files, GaugeSeam& gauge);
 

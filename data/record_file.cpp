@@ -112,6 +112,14 @@ int RecordFaults::step_fault() {
 
 RecordFile::~RecordFile() { close(); }
 
+bool RecordFile::still_at_path() const {
+    struct stat now {};
+    const bool there = ::lstat(QFile::encodeName(path_).constData(), &now) == 0;
+    if (missing_) return !there && errno == ENOENT;
+    struct stat open {};
+    return there && fd_ >= 0 && ::fstat(fd_, &open) == 0 && open.st_dev == now.st_dev && open.st_ino == now.st_ino;
+}
+
 void RecordFile::abandon() {
     if (fd_ >= 0) ::close(fd_);
     // A note of records being overwritten stays: only a write that has returned makes it useless.
@@ -123,6 +131,7 @@ void RecordFile::forget_file() {
     missing_ = false;
     written_ = false;
     noted_ = false;
+    notes_ = true;
     old_size_ = 0;
     wlen_ = 0;
     rlen_ = 0;
@@ -150,10 +159,13 @@ int RecordFile::open(const QString& path, int record_length, Mode mode) {
     if (name.contains('\0')) return kErrBadName;
     // The note's name is the file's, encoded once with its ASCII ending.
     note_name_ = name + QByteArrayLiteral(".undo");
-    int flags = O_CLOEXEC;
+    // A link is never followed, and a FIFO does not hold the open until a writer comes.
+    int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
     switch (mode) {
     case Mode::ReadOnly: flags |= O_RDONLY; break;
-    case Mode::ReadCreate: case Mode::ReadCreateNew: case Mode::ReadWrite: flags |= O_RDWR | O_CREAT; break;
+    case Mode::ReadCreate: case Mode::ReadCreateNew: case Mode::ReadWrite: case Mode::WriteBeside:
+        flags |= O_RDWR | O_CREAT;
+        break;
     }
     int fd;
     do fd = ::open(name.constData(), flags, 0644);
@@ -163,7 +175,7 @@ int RecordFile::open(const QString& path, int record_length, Mode mode) {
         (errno == EACCES || errno == EROFS || errno == EPERM)) {
         // A file that can be read but not written still loads.
         writable = false;
-        do fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        do fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
         while (fd < 0 && errno == EINTR);
     }
     if (fd < 0) {
@@ -174,14 +186,15 @@ int RecordFile::open(const QString& path, int record_length, Mode mode) {
         return file_error_from_errno(errno);
     }
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return kErrBadFileName;
     }
     fd_ = fd;
-    old_size_ = S_ISREG(st.st_mode) ? static_cast<std::int64_t>(st.st_size) : -1;
+    old_size_ = static_cast<std::int64_t>(st.st_size);
+    notes_ = mode != Mode::WriteBeside;
     // Records that tile the pages are never cut, so no note is ever kept for them.
-    if (writable && mode != Mode::ReadCreateNew && page_size() % len_ != 0) recover();
+    if (writable && notes_ && mode != Mode::ReadCreateNew && page_size() % len_ != 0) recover();
     return 0;
 }
 
@@ -215,7 +228,7 @@ int RecordFile::recover() {
     const char* note_name = note_name_.constData();
     if (::access(note_name, F_OK) != 0) return 0;  // no note: the usual case, and cheaper than an open
     int nfd;
-    do nfd = ::open(note_name, O_RDONLY | O_CLOEXEC);
+    do nfd = ::open(note_name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     while (nfd < 0 && errno == EINTR);
     if (nfd < 0) return 0;
     std::vector<char> note;
@@ -251,7 +264,7 @@ int RecordFile::recover() {
 // chance of a cut record.
 int RecordFile::note_straddlers() {
     const std::int64_t page = page_size();
-    if (page % len_ == 0) return 0;  // records that tile the pages never cross a boundary
+    if (!notes_ || page % len_ == 0) return 0;  // records that tile the pages never cross a boundary
     std::vector<char> note;
     const std::int64_t end = wbuf_at_ + static_cast<std::int64_t>(wlen_);
     std::vector<char> old_bytes(static_cast<std::size_t>(len_));
@@ -272,7 +285,7 @@ int RecordFile::note_straddlers() {
     }
     if (note.empty()) return 0;
     int nfd;
-    do nfd = ::open(note_name_.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    do nfd = ::open(note_name_.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     while (nfd < 0 && errno == EINTR);
     if (nfd < 0) return 0;
     noted_ = true;

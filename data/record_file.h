@@ -47,6 +47,9 @@ public:
         // no note can lie beside it, so none is looked for.
         ReadCreateNew,
         ReadWrite,   // created when missing; records can be written
+        // A new file written beside the one it replaces (see replace_data_files): records can
+        // be written, and no note is kept, since nothing reads it before it is whole and synced.
+        WriteBeside,
     };
 
     RecordFile() = default;
@@ -54,9 +57,14 @@ public:
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
 
-    // 0 or a file-error number. In ReadOnly mode a missing file is not an error.
+    // 0 or a file-error number. In ReadOnly mode a missing file is not an error. Only a
+    // regular file opens: a symbolic link is never followed, and a FIFO or a device is
+    // refused (kErrBadFileName) without waiting for a writer.
     int open(const QString& path, int record_length, Mode mode);
     bool is_open() const { return fd_ >= 0 || missing_; }
+    // True when the file open is the one its path names now (a missing one: still missing),
+    // so that a reader can tell a file renamed over it since it was opened.
+    bool still_at_path() const;
     int record_length() const { return len_; }
     const QString& path() const { return path_; }
 
@@ -98,6 +106,7 @@ private:
     bool missing_ = false;  // ReadOnly on a file that does not exist
     bool written_ = false;
     bool noted_ = false;          // an undo note exists for this file
+    bool notes_ = true;           // records a page boundary could cut are noted before a write
     std::int64_t old_size_ = 0;   // bytes of the file when opened (-1: not a regular file)
     int len_ = 0;
     QString path_;

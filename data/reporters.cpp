@@ -32,10 +32,13 @@ QString file_failure_text(const QString& path, int code) {
     return path + QStringLiteral(": ") + words;
 }
 
-void report_file_error(MessageSeam& m, int code) {
+void report_file_error(MessageSeam& m, int code) { report_file_error(m, code, QString()); }
+
+void report_file_error(MessageSeam& m, int code, const QString& detail) {
     const QString text = file_error_message(code);
     if (text.isEmpty()) return;
-    m.ask(text, code == 68 ? Buttons::RetryCancel : Buttons::OK, Icon::Exclamation, QStringLiteral("File Error"));
+    m.ask(detail.isEmpty() ? text : text + QStringLiteral("\n\n") + detail,
+          code == 68 ? Buttons::RetryCancel : Buttons::OK, Icon::Exclamation, QStringLiteral("File Error"));
 }
 
 QString data_error_message() {

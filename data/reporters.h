@@ -18,6 +18,8 @@ QString file_failure_text(const QString& path, int code);
 // (68: Retry and Cancel). A code outside the table shows nothing. The caller ends its
 // operation whatever the answer.
 void report_file_error(MessageSeam& m, int code);
+// The same message followed, after a blank line, by detail (which file, what became of it).
+void report_file_error(MessageSeam& m, int code, const QString& detail);
 
 // The text of the data-error message (code 13, a value of the wrong kind). Screens that
 // have no message box of their own show this text in place of their tables.

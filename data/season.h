@@ -5,9 +5,11 @@
 
 #include "data/tagged_value.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -55,6 +57,26 @@ struct TeamFieldRow {
     QString ident;    // copy of team_list[r], used to look a surface up by identifier
 };
 
+// What a data file was on disk when the program last read or wrote it: whether it was
+// there, its size, its time and file number, and a hash of its bytes. A file with other
+// bytes is another file; one only written again with the same bytes is not.
+struct FileStamp {
+    bool exists = false;
+    std::int64_t size = 0;
+    std::int64_t mtime_ns = 0;
+    std::uint64_t inode = 0;
+    QByteArray hash;
+    bool same_bytes(const FileStamp& o) const { return exists == o.exists && size == o.size && hash == o.hash; }
+    bool same_file(const FileStamp& o) const {
+        return exists == o.exists && size == o.size && mtime_ns == o.mtime_ns && inode == o.inode;
+    }
+};
+// The stamps of the files Save writes in one directory.
+struct SeasonStamp {
+    QString dir;
+    std::vector<FileStamp> files;
+};
+
 struct Season {
     // --- constants and fixed tables (set at start-up) ---
     QString product_name = QStringLiteral("Oddsmith 97");
@@ -89,6 +111,13 @@ struct Season {
 
     // --- working state of the start-up table ---
     QString app_path;
+    // The files Save writes as the program last read or wrote them (in disk_stamp.dir; a
+    // season read from no directory, or from another one than app_path, has none to check),
+    // for the check before a Save.
+    SeasonStamp disk_stamp;
+    // Reads the season again from disk, when the user chooses that over saving on top of
+    // another program's changes (the window sets it; without it the save is only cancelled).
+    std::function<void()> reload_from_disk;
     bool week_first_run = true;
     QString match_team1 = QStringLiteral(" ");  // home team of the clicked matchup
     QString match_team2 = QStringLiteral(" ");  // visitor of the clicked matchup

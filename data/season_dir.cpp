@@ -9,9 +9,20 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace o97 {
 
 QString default_season_dir() {
+    // Without HOME (a service, a bare environment) the data home would be taken from the
+    // root directory: the account's own home directory is used, or none at all.
+    if (qEnvironmentVariableIsEmpty("XDG_DATA_HOME") && qEnvironmentVariableIsEmpty("HOME")) {
+        const struct passwd* pw = ::getpwuid(::getuid());
+        if (!pw || !pw->pw_dir || !*pw->pw_dir || QString::fromLocal8Bit(pw->pw_dir) == QLatin1String("/"))
+            return QString();
+        return QString::fromLocal8Bit(pw->pw_dir) + QStringLiteral("/.local/share/Oddsmith97");
+    }
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Oddsmith97");
 }
 
@@ -28,7 +39,11 @@ QString prepare_season_dir(const QString& arg, QString* error) {
     QString dir;
     if (arg.isEmpty()) {
         // The per-user directory is made with its parents (a new account may have no data home yet).
-        dir = QDir(default_season_dir()).absolutePath();
+        const QString home = default_season_dir();
+        if (home.isEmpty())
+            return fail(QStringLiteral("no home directory to keep the season in (HOME is not set and the account has "
+                                       "none); give the season's directory on the command line"));
+        dir = QDir(home).absolutePath();
         const QFileInfo info(dir);
         if (info.exists() && !info.isDir()) return fail(QStringLiteral("%1 is not a directory").arg(dir));
         if (!QDir().mkpath(dir)) return fail(QStringLiteral("cannot create the directory %1").arg(dir));

@@ -9,7 +9,8 @@
 namespace o97 {
 
 // The per-user data directory: the XDG data home (QStandardPaths::GenericDataLocation)
-// with "/Oddsmith97".
+// with "/Oddsmith97"; with neither XDG_DATA_HOME nor HOME set, the account's home directory's
+// .local/share/Oddsmith97, or an empty text when the account has no home but the root.
 QString default_season_dir();
 
 // The resource folders whose files a new season directory receives (the bundled season,

@@ -90,8 +90,9 @@ std::optional<CommandLine::Exit> CommandLine::read_date(const QCommandLineOption
                                                       std::optional<QDate>* date) const {
     if (!parser_.isSet(option)) return std::nullopt;
     const QString text = parser_.value(option);
-    const QDate d = QDate::fromString(text, Qt::ISODate);
-    if (!d.isValid()) return error(QStringLiteral("'%1' is not a date YYYY-MM-DD").arg(text));
+    // Exactly YYYY-MM-DD: nothing before or after the date.
+    const QDate d = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+    if (!d.isValid() || text.size() != 10) return error(QStringLiteral("'%1' is not a date YYYY-MM-DD").arg(text));
     *date = d;
     return std::nullopt;
 }

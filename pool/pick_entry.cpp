@@ -616,31 +616,32 @@ void PickEntry::quick_save() {
 
 bool save_picks(Season& s, Platform& p) {
     if (refuse_looking_only(s, p)) return false;
+    if (!may_save_over(s, p)) return false;
     GaugeSeam& gauge = *p.gauge;
     begin_saving(s, p);
-
-    RecordFile picks, user, pool;
-    int err = 0;
-    for (auto [file, f] : {std::pair{&picks, DataFile::Picks}, {&user, DataFile::User}, {&pool, DataFile::Pool}}) {
-        err = file->open(data_file_path(s.app_path, f), record_length(f), RecordFile::Mode::ReadWrite);
-        if (err) break;
-    }
-    const int n = player_count(s);
-    // Record 1, the password, is left as it is: a new password reaches the file with Save.
-    for (int slot = 0; slot <= n && slot <= kPlayerSlots && !err; ++slot)
-        err = write_text_record(user, user_record(slot), s.users[slot]);
-    if (!err) gauge.adv_gauge(1);
-    for (int pl = 0; pl <= std::min(n, kPlayerSlots - 1) && !err; ++pl) {
-        err = write_player_picks(s, pl, picks);
-        if (!err) gauge.adv_gauge(3);
-    }
-    const int w = s.cur_week;
-    for (int f = 0; f < kPoolFields && !err && w >= 0 && w < kPoolRows; ++f) {
-        err = write_tagged_record(pool, pool_record(w, f), s.pool[w][f]);
-        if (!err) gauge.adv_gauge(1);
-    }
-    // As Save does: the failure is told while the files are open, then they are closed.
-    err = end_save(p, err, {&picks, &user, &pool});
+    // The three files are written beside the old ones, each starting as its old bytes, and
+    // put in place together.
+    const int err = save_files_beside(
+        s, p, {DataFile::Picks, DataFile::User, DataFile::Pool}, [&](ChangedFiles& files, DataFile* failed) {
+            const int n = player_count(s);
+            // Record 1, the password, is left as it is: a new password reaches the file with Save.
+            *failed = DataFile::User;
+            for (int slot = 0; slot <= n && slot <= kPlayerSlots; ++slot)
+                if (const int e = write_text_record(files[DataFile::User], user_record(slot), s.users[slot])) return e;
+            gauge.adv_gauge(1);
+            *failed = DataFile::Picks;
+            for (int pl = 0; pl <= std::min(n, kPlayerSlots - 1); ++pl) {
+                if (const int e = write_player_picks(s, pl, files[DataFile::Picks])) return e;
+                gauge.adv_gauge(3);
+            }
+            *failed = DataFile::Pool;
+            const int w = s.cur_week;
+            for (int f = 0; f < kPoolFields && w >= 0 && w < kPoolRows; ++f) {
+                if (const int e = write_tagged_record(files[DataFile::Pool], pool_record(w, f), s.pool[w][f])) return e;
+                gauge.adv_gauge(1);
+            }
+            return 0;
+        });
     s.reset_entry = true;
     return err == 0;
 }

@@ -43,6 +43,10 @@ std::vector<DamagedFile> startup_stage1(Season& s, Platform& p, const QString& d
         keep_damaged_copies(damaged, p.clock->today());
         p.messages->ask(damaged_files_message(damaged), Buttons::OK, Icon::Exclamation, QStringLiteral("Damaged Files"));
     }
+    // A season that cannot be saved is said at once, not first at a Save.
+    if (create_missing && !dir.isEmpty())
+        if (const QString locked = read_only_season_message(dir); !locked.isEmpty())
+            p.messages->ask(locked, Buttons::OK, Icon::Exclamation, QStringLiteral("Read-Only Season"));
 
     // 12. Identifiers into the win-percentage table and into team_fields.
     if (s.win_pct_by_week.size() != static_cast<size_t>(kTeams))
@@ -86,6 +90,19 @@ std::vector<DamagedFile> startup_stage1(Season& s, Platform& p, const QString& d
     s.grid_row_height = 225;
     s.cur_screen = -1;
     return damaged;
+}
+
+void reload_season(Season& s, Platform& p) {
+    startup_stage1(s, p, s.app_path);
+    p.gauge->close_gauge();
+    try {
+        startup_stage2_tables(s);
+    } catch (const std::exception&) {
+        // Damaged data files: each screen reports what it cannot read, as at start-up.
+        s.week_first_run = false;
+        s.entering_picks = false;
+        s.cur_screen = -1;
+    }
 }
 
 void startup_stage2_tables(Season& s) {

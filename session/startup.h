@@ -21,9 +21,15 @@ namespace o97 {
 // given, runs where the background picture is loaded (after the current week is known).
 // Returns the damaged data files (DamagedFile). When the start may write (create_missing),
 // a copy of each damaged file that Save writes is kept beside it first
-// (keep_damaged_copies, dated today) and one message names them all (title "Damaged Files").
+// (keep_damaged_copies, dated today) and one message names them all (title "Damaged Files");
+// a season whose directory or files cannot be written is said too ("Read-Only Season").
 std::vector<DamagedFile> startup_stage1(Season& s, Platform& p, const QString& dir, bool create_missing = true,
                                         const std::function<void()>& load_picture = {});
+
+// The season read again from its directory (the user's choice over saving on top of another
+// program's changes): stage 1 on s.app_path, then the week tables as stage 2 builds them,
+// with no screen shown. The gauge is taken down after.
+void reload_season(Season& s, Platform& p);
 
 // The parts of stage 2 that touch no window: the week selector's first run, the locking
 // of past weeks, cur_screen -1, entering_picks and new_player cleared.

@@ -1,6 +1,7 @@
 #include "mainwin/app/program.h"
 
 #include "data/season_dir.h"
+#include "data/season_lock.h"
 #include "help/ui/help_viewer.h"
 #include "help/ui/qt_topic_printer.h"
 #include "mainwin/ui/main_window.h"
@@ -106,6 +107,17 @@ int run_program(const QString& dir_arg, const std::optional<QDate>& today, const
         std::fprintf(stderr, "oddsmith97: %s\n", error.toLocal8Bit().constData());
         QMessageBox::critical(nullptr, QStringLiteral("Oddsmith97"), error);
         return 1;
+    }
+
+    // One program writes a season at a time: a season open elsewhere is not opened here.
+    SeasonLock season_lock;
+    switch (season_lock.acquire(dir, &error)) {
+    case SeasonLock::Result::Held: break;
+    case SeasonLock::Result::InUse:
+        std::fprintf(stderr, "oddsmith97: %s\n", error.toLocal8Bit().constData());
+        QMessageBox::critical(nullptr, QStringLiteral("Season in Use"), error);
+        return 1;
+    case SeasonLock::Result::CannotWrite: break;  // nothing can write there; the start-up says so
     }
 
     QtPlatform qt;

@@ -8,12 +8,14 @@
 #include "platform/ui/picture_button.h"
 #include "pool/ui/panels.h"
 #include "scores/ui/scores_panel.h"
+#include "session/startup.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QListView>
 #include <QMenuBar>
+#include <QSignalBlocker>
 
 namespace o97 {
 
@@ -49,6 +51,7 @@ MainWindow::MainWindow(Season& s, Platform& p, const std::map<int, PanelFactory>
     setWindowTitle(QStringLiteral("  Oddsmith 97 "));
     install_list_box_accessibility();
     install_masked_text_events();
+    s_.reload_from_disk = [this] { reload_from_disk(); };
 
     auto* backdrop = new Backdrop(this);
     client_ = backdrop;
@@ -116,7 +119,7 @@ MainWindow::MainWindow(Season& s, Platform& p, const std::map<int, PanelFactory>
     setFixedSize(client_->width(), client_->height() + menuBar()->sizeHint().height());
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() { s_.reload_from_disk = nullptr; }
 
 void MainWindow::set_manager_opener(std::function<void()> f) {
     manager_opener_ = std::move(f);
@@ -136,6 +139,13 @@ void MainWindow::set_help_opener(std::function<void()> f) {
 void MainWindow::set_week_selector_enabled(bool on) { week_->setEnabled(on); }
 
 void MainWindow::focus_week_selector() { week_->setFocus(Qt::OtherFocusReason); }
+
+void MainWindow::reload_from_disk() {
+    show_screen(-1, s_.cur_screen);
+    reload_season(s_, p_);
+    const QSignalBlocker quiet(week_);
+    week_->setCurrentIndex(s_.cur_week);
+}
 
 bool MainWindow::save_files() {
     try {

@@ -61,6 +61,9 @@ public:
     void week_selected(int index);
     // File / Save.
     bool save_files();
+    // The season read again from disk, no screen shown (instead of saving over another
+    // program's changes).
+    void reload_from_disk();
 
     // Screen n's panel, built the first time it is wanted; nullptr when the window has none.
     ScreenPanel* panel(int n) const;

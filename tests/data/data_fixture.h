@@ -28,6 +28,8 @@ QByteArray record_bytes(const QString& dir, o97::DataFile f, std::int64_t k);
 
 // Adds players "P0", "P1", ... with a few picks each.
 void add_players(o97::Season& s, int count);
+// The bundled season copied into dir and loaded from it, with count players added.
+o97::Season bundled_with_players(const QString& dir, int count);
 
 }  // namespace o97test
 

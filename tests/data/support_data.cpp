@@ -61,6 +61,15 @@ void add_players(Season& s, int count) {
     for (int i = count; i <= kPlayerSlots; ++i) s.users[i] = kEof;
 }
 
+Season bundled_with_players(const QString& dir, int count) {
+    copy_bundled(dir);
+    Season s = fresh_season(dir);
+    GaugeSeam g;
+    load_data_files(s, g);
+    add_players(s, count);
+    return s;
+}
+
 }  // namespace o97test
 
 namespace o97test {

@@ -3,6 +3,7 @@
 
 #include "common/tools.h"
 #include "data/file_commit.h"
+#include "pool/pick_entry.h"
 #include "data/record_file.h"
 #include "data/season_csv.h"
 #include "data_fixture.h"
@@ -12,10 +13,14 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProcess>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <functional>
 #include <map>
 #include <vector>
@@ -185,6 +190,155 @@ TEST(AllOrNothing, UpdateFailsCleanlyAtEveryWrite) {
         ASSERT_TRUE(QDir(dir).removeRecursively());
         ASSERT_NO_FATAL_FAILURE(make_season(dir));
     }
+}
+
+// Save and the pick save of a pool of 3 players whose every changeable record differs
+// from the files: a failure at every record write, every open and every other step (a copy
+// of an old file, a sync, the note, a rename) leaves the season as it was, byte for byte and
+// entry for entry, or, past the commit point, is finished by the next start.
+TEST(AllOrNothing, SaveFailsCleanlyAtEveryWrite) {
+    QTemporaryDir tmp, done_tmp;
+    const QString dir = tmp.filePath("season"), done = done_tmp.filePath("season");
+    ASSERT_NO_FATAL_FAILURE(make_season(dir));
+    HeadlessPlatform hp;
+    Platform p = hp.platform();
+    Season old = fresh_season(dir);
+    load_data_files(old, hp.gauge);
+    add_players(old, 3);
+    ASSERT_TRUE(save_data_files(old, p));
+    ASSERT_TRUE(QDir().mkdir(done));
+    for (const QString& name : QDir(dir).entryList(QDir::Files)) ASSERT_TRUE(QFile::copy(dir + "/" + name, done + "/" + name));
+    const Snapshot before = snapshot(dir);
+    auto restore_old = [&] {
+        ASSERT_TRUE(QDir(dir).removeRecursively());
+        ASSERT_NO_FATAL_FAILURE(make_season(dir));
+        Season again = old;
+        again.disk_stamp = {};
+        ASSERT_TRUE(save_data_files(again, p));
+        ASSERT_SAME(snapshot(dir), before);
+    };
+
+    Season next = old;
+    next.disk_stamp = {};
+    for (int t = 1; t <= kTeams; ++t) next.scores(t, 3) = static_cast<std::int16_t>(t);
+    next.pool[4][1] = TaggedValue::text("changed");
+    next.users[2] = "Renamed";
+    next.picks[3][2][3] = {QChar('X'), QChar(' '), QChar(' ')};
+    const struct {
+        const char* name;
+        std::function<bool(Season&)> save;
+    } saves[] = {
+        {"Save", [&](Season& s) { return save_data_files(s, p); }},
+        {"pick save", [&](Season& s) { return save_picks(s, p); }},
+    };
+    FaultGuard guard;
+    for (const auto& sv : saves) {
+        Season full = next;
+        full.app_path = done;
+        ASSERT_TRUE(sv.save(full)) << sv.name;
+        const Snapshot after = snapshot(done);
+        ASSERT_NE(differ(before, after), "same");
+        for (const Plan& plan : fault_plans(ENOSPC, EIO, ENOSPC)) {
+            int failures = 0;
+            for (int k = 0;; ++k) {
+                SCOPED_TRACE(std::string(sv.name) + " " + plan.name + " " + std::to_string(k));
+                Season s = next;
+                s.app_path = dir;
+                RecordFaults::plan().clear();
+                plan.set(k);
+                hp.messages.shown.clear();
+                const bool ok = sv.save(s);
+                RecordFaults::plan().clear();
+                if (ok) break;
+                ++failures;
+                if (QFileInfo::exists(commit_note_path(dir))) {
+                    // Past the commit point: the next start puts the new files in place.
+                    finish_replace(dir);
+                    ASSERT_SAME(snapshot(dir), after);
+                    ASSERT_NO_FATAL_FAILURE(restore_old());
+                } else {
+                    ASSERT_SAME(snapshot(dir), before);
+                }
+                ASSERT_LT(k, 20000);
+            }
+            EXPECT_GT(failures, 2) << sv.name << " " << plan.name;
+            ASSERT_SAME(snapshot(dir), after);
+            ASSERT_NO_FATAL_FAILURE(restore_old());  // the next plan starts from the old season again
+        }
+        // The next save starts from the old season in done too.
+        ASSERT_TRUE(QDir(done).removeRecursively());
+        ASSERT_TRUE(QDir().mkdir(done));
+        for (const QString& name : QDir(dir).entryList(QDir::Files)) ASSERT_TRUE(QFile::copy(dir + "/" + name, done + "/" + name));
+    }
+}
+
+// --replay-new writes the season, its picture and its replay file beside DIR and renames
+// them into place: a failure at any step, or a kill at any moment, leaves DIR absent (or
+// the empty directory it was), and a run after it succeeds.
+TEST(AllOrNothing, ReplayNewIsWholeOrAbsent) {
+    QTemporaryDir tmp;
+    const QString dir = tmp.filePath("replay");
+    const QString tool = testing_support::build_dir() + "/tools/season/oddsmith97-season";
+    auto complete = [&] {
+        QStringList want;
+        for (DataFile f : kAllDataFiles) want << data_file_name(f);
+        want << "replay.txt" << "texture.rle";
+        want.sort();
+        return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot) == want;
+    };
+    // Each step of the writing fails in turn (in process, through the same writer).
+    Season s;
+    QString error;
+    ASSERT_TRUE(fill_season_from_csv(s, testing_support::games_1997_csv(), &error)) << error.toStdString();
+    const std::map<QString, QByteArray> beside = {{"replay.txt", "replay\n"}, {"texture.rle", "BM"}};
+    FaultGuard guard;
+    const Snapshot before = snapshot(tmp.path());
+    int failures = 0;
+    for (int k = 0;; ++k) {
+        RecordFaults::plan().clear();
+        RecordFaults::plan().steps_before_failure = k;
+        RecordFaults::plan().step_errno = ENOSPC;
+        const int r = write_new_season_dir(s, dir, &error, beside);
+        RecordFaults::plan().clear();
+        if (r == 0) break;
+        ++failures;
+        ASSERT_SAME(snapshot(tmp.path()), before) << error.toStdString();
+        ASSERT_LT(k, 100);
+    }
+    EXPECT_GE(failures, 4);  // the directory, each extra file, the sync, the rename
+    EXPECT_TRUE(complete());
+    ASSERT_TRUE(QDir(dir).removeRecursively());
+
+    // The tool killed at moments spread over its run.
+    std::int64_t whole = 0;
+    {
+        QElapsedTimer t;
+        t.start();
+        ASSERT_EQ(testing_support::run_program(tool, {"--replay-new", dir}).exit_code, 0);
+        whole = t.nsecsElapsed();
+        ASSERT_TRUE(complete());
+        ASSERT_TRUE(QDir(dir).removeRecursively());
+    }
+    int killed = 0;
+    for (int i = 0; i < 30; ++i) {
+        QProcess p;
+        p.start(tool, {"--replay-new", dir});
+        ASSERT_TRUE(p.waitForStarted());
+        QThread::usleep(static_cast<unsigned long>(whole / 1000 * i / 30));
+        if (p.state() == QProcess::Running) {
+            ::kill(static_cast<pid_t>(p.processId()), SIGKILL);
+            ++killed;
+        }
+        p.waitForFinished();
+        const bool absent = !QFileInfo::exists(dir);
+        ASSERT_TRUE(absent || complete()) << "kill " << i;
+        // No half-made season lies beside DIR under a name a reader would open.
+        const auto run = testing_support::run_program(tool, {"--replay-new", dir});
+        ASSERT_EQ(run.exit_code, absent ? 0 : 1) << run.err.toStdString();
+        ASSERT_TRUE(complete());
+        ASSERT_TRUE(QDir(dir).removeRecursively());
+    }
+    EXPECT_GT(killed, 5);
 }
 
 // Hostile games lists: every refusal leaves the directory as it was; every acceptance

@@ -2,6 +2,7 @@
 // being killed, leaves every record with either its old or its new bytes, and the files load.
 
 #include "data/data_files.h"
+#include "data/file_commit.h"
 #include "data/record_file.h"
 #include "data_fixture.h"
 
@@ -217,7 +218,7 @@ struct KillFixture {
 
 // A child process saves a season whose every changeable record differs from the one on
 // disk and is killed at points spread over the whole save. After each kill the files load,
-// and every record holds its old or its new bytes.
+// and the season is wholly the old one or wholly the new one, never a mix of the two.
 TEST(CrashSafeWrites, SaveKilledAtAnyPointLeavesOldOrNewRecords) {
     KillFixture fx;
     // How long a save takes here: the fastest of a few whole ones.
@@ -232,7 +233,7 @@ TEST(CrashSafeWrites, SaveKilledAtAnyPointLeavesOldOrNewRecords) {
     }
 
     constexpr int kPoints = 120;
-    int killed = 0, mixed = 0, tries = 0;
+    int killed = 0, mixed = 0, old_kept = 0, tries = 0;
     for (int i = 0; i < kPoints || (killed < 100 && tries < 4 * kPoints); ++i, ++tries) {
         QTemporaryDir d;
         fx.copy_to(d.path());
@@ -252,11 +253,86 @@ TEST(CrashSafeWrites, SaveKilledAtAnyPointLeavesOldOrNewRecords) {
             total += static_cast<int>(fx.new_bytes[f].size() / len);
         }
         if (fresh > 0 && fresh < total) ++mixed;
+        if (fresh == 0) ++old_kept;
+        for (DataFile f : kChangedDataFiles)
+            EXPECT_FALSE(QFileInfo::exists(data_file_path(d.path(), f) + ".new")) << data_file_name(f);
+        EXPECT_FALSE(QFileInfo::exists(commit_note_path(d.path())));
         const int players = player_count(loaded);
         EXPECT_TRUE(players == 127 || players == 128) << players;
     }
     EXPECT_GE(killed, 100);
-    EXPECT_GT(mixed, 0) << "no kill landed while records were being written";
-    std::printf("%d kills over a save of %.2f ms, %d of them between old and new\n", killed, whole.count() / 1e6,
-                mixed);
+    EXPECT_EQ(mixed, 0) << "a kill left some files old and others new";
+    EXPECT_GT(old_kept, 0) << "no kill landed before the save's commit point";
+    std::printf("%d kills over a save of %.2f ms, %d of them before its commit point\n", killed, whole.count() / 1e6,
+                old_kept);
+}
+
+// A reader loading the season while another process saves it again and again, two seasons
+// in turn that differ in every file Save writes: each load is wholly one or the other.
+TEST(CrashSafeWrites, ReaderRacingSavesNeverSeesAMixedSet) {
+    QTemporaryDir dir;
+    const Season base = bundled_with_players(dir.path(), 2);
+    auto marked = [&](int m) {
+        Season s = base;
+        s.disk_stamp = {};
+        const QString t = QString::number(m);
+        for (int team = 1; team <= kTeams; ++team)
+            for (int w = 1; w <= kGameWeeks; ++w) {
+                s.scores(team, w) = static_cast<std::int16_t>(m);
+                s.odds(team, w) = TaggedValue::text(t);
+                s.diffs(team, w) = TaggedValue::dbl(m);
+            }
+        s.users[0] = "P" + t;
+        s.pool[0][0] = TaggedValue::text(t);
+        s.picks[0][0][0] = {QChar('0' + m), QChar(' '), QChar(' ')};
+        return s;
+    };
+    const Season one = marked(1), two = marked(2);
+    {
+        HeadlessPlatform hp;
+        Platform p = hp.platform();
+        Season first = one;
+        ASSERT_TRUE(save_data_files(first, p));
+    }
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        HeadlessPlatform hp;
+        Platform p = hp.platform();
+        for (int i = 0; i < 100000; ++i) {
+            Season s = i % 2 ? one : two;
+            if (!save_data_files(s, p)) ::_exit(2);
+        }
+        ::_exit(0);
+    }
+    // The writer ends with the test, even one that fails.
+    struct Reap {
+        pid_t pid;
+        int status = 0;
+        ~Reap() {
+            if (pid > 0) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &status, 0);
+            }
+        }
+    } reap{writer};
+    int seen[3] = {0, 0, 0};
+    for (int i = 0; i < 300; ++i) {
+        Season s = fresh_season(dir.path());
+        GaugeSeam lg;
+        load_data_files(s, lg, /*create_missing=*/false);
+        const int m = s.scores(1, 1);
+        ASSERT_TRUE(m == 1 || m == 2) << m;
+        const QString t = QString::number(m);
+        SCOPED_TRACE("load " + std::to_string(i) + " of season " + std::to_string(m));
+        ASSERT_EQ(s.scores(30, 17), m);
+        ASSERT_EQ(s.odds(7, 3), TaggedValue::text(t));
+        ASSERT_EQ(s.diffs(12, 9), TaggedValue::dbl(m));
+        ASSERT_EQ(s.users[0], "P" + t);
+        ASSERT_EQ(s.pool[0][0], TaggedValue::text(t));
+        ASSERT_EQ(s.picks[0][0][0][0], QChar('0' + m));
+        ++seen[m];
+    }
+    int status = 0;
+    EXPECT_EQ(::waitpid(writer, &status, WNOHANG), 0) << "the writer ended before the reader did";
+    std::printf("%d loads of the first season and %d of the second\n", seen[1], seen[2]);
 }

@@ -9,6 +9,11 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <functional>
 #include <random>
 #include <unistd.h>
@@ -210,6 +215,44 @@ TEST(DamagedFiles, RandomBytesNeverBreakTheLoad) {
     }
 }
 
+// Values that decode but cannot be right are damage too, named at start-up: a week's fee
+// that is not a number or below 0 (read as no fee), and a picks.dat of random bytes (its
+// cells with control characters read as blank).
+TEST(DamagedFiles, ValuesThatCannotBeRight) {
+    QTemporaryDir dir;
+    {
+        Season s = bundled_with_players(dir.path(), 3);
+        s.pool[2][0] = TaggedValue::dbl(std::nan(""));
+        s.pool[5][0] = TaggedValue::int16(-5);
+        s.pool[6][0] = TaggedValue::dbl(2.5);  // a fee as it should be
+        HeadlessPlatform hp;
+        Platform p = hp.platform();
+        ASSERT_TRUE(save_data_files(s, p));
+    }
+    std::mt19937 gen(30);
+    const QString picks = data_file_path(dir.path(), DataFile::Picks);
+    write_bytes(picks, random_bytes(gen, static_cast<int>(file_bytes(picks).size())));
+    Season s = fresh_season(dir.path());
+    GaugeSeam g;
+    std::vector<DamagedFile> damaged;
+    load_data_files(s, g, /*create_missing=*/false, &damaged);
+    EXPECT_TRUE(s.pool[2][0].is_empty());
+    EXPECT_TRUE(s.pool[5][0].is_empty());
+    EXPECT_EQ(s.pool[6][0], TaggedValue::dbl(2.5));
+    const QStringList lines = damaged_file_lines(damaged);
+    ASSERT_EQ(lines.size(), 2) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines[0].startsWith(picks + " holds ")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains(" values that cannot be right (the first: record ")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains("those records were read as their defaults")) << lines[0].toStdString();
+    EXPECT_EQ(lines[1], data_file_path(dir.path(), DataFile::Pool) +
+                            " holds 2 values that cannot be right (the first: record 13): those records were read as "
+                            "their defaults.");
+    for (int p = 0; p <= 3; ++p)
+        for (const auto& field : s.picks[p])
+            for (const PickCell& c : field)
+                for (QChar ch : c) ASSERT_GE(ch.unicode(), 0x20);
+}
+
 // Each file damaged in its own way: the start-up says so in one message naming the file,
 // the report tool warns on standard error, and a Save keeps the damaged bytes in a dated
 // copy before it writes over them.
@@ -332,4 +375,61 @@ TEST(DamagedFiles, UpdateWarnsAndRefusesToWriteOverDamage) {
         << r.err.toStdString();
     EXPECT_EQ(file_bytes(dir.path(), DataFile::Odds).size(), 1000);
     EXPECT_EQ(file_bytes(dir.path(), DataFile::Scores), scores);
+}
+
+// A symbolic link and a FIFO in place of each data file in turn: the load names it and
+// neither follows the link nor waits on the FIFO, Save refuses to write (the link's target
+// keeps its bytes, the link stays a link), and the report tool and --update end at once.
+TEST(DamagedFiles, LinksAndFifosInPlaceOfEachFile) {
+    ::alarm(120);  // a load that waits on a FIFO fails the test instead of hanging it
+    for (DataFile f : kAllDataFiles) {
+        for (const bool fifo : {false, true}) {
+            SCOPED_TRACE(std::string(data_file_name(f)) + (fifo ? " FIFO" : " link"));
+            QTemporaryDir dir, outside;
+            copy_bundled(dir.path());
+            const QString path = data_file_path(dir.path(), f);
+            const QString target = outside.filePath("target");
+            ASSERT_TRUE(QFile::rename(path, target));
+            const QByteArray target_bytes = file_bytes(target);
+            if (fifo) ASSERT_EQ(::mkfifo(qPrintable(path), 0600), 0);
+            else ASSERT_EQ(::symlink(qPrintable(target), qPrintable(path)), 0);
+
+            for (const bool create_missing : {false, true}) {
+                Season s = fresh_season(dir.path());
+                GaugeSeam g;
+                std::vector<DamagedFile> damaged;
+                load_data_files(s, g, create_missing, &damaged);
+                ASSERT_EQ(damaged.size(), 1u);
+                EXPECT_EQ(damaged[0].path, path);
+                EXPECT_EQ(damaged[0].what.toStdString(),
+                          fifo ? "is not a regular file" : "is a symbolic link, which the program does not follow");
+            }
+            Season s = fresh_season(dir.path());
+            GaugeSeam g;
+            load_data_files(s, g);
+            HeadlessPlatform hp;
+            Platform p = hp.platform();
+            const bool changed =
+                std::find(kChangedDataFiles.begin(), kChangedDataFiles.end(), f) != kChangedDataFiles.end();
+            const bool saved = save_data_files(s, p);
+            EXPECT_EQ(saved, !changed);
+            if (changed) {
+                ASSERT_EQ(hp.messages.shown.size(), 1u);
+                EXPECT_TRUE(hp.messages.shown[0].text.startsWith(path + (fifo ? " is not a regular file" : " is a symbolic link")))
+                    << hp.messages.shown[0].text.toStdString();
+            }
+            EXPECT_EQ(file_bytes(target), target_bytes);
+            EXPECT_EQ(QFileInfo(path).isSymLink(), !fifo);
+
+            const auto report = testing_support::run_program(testing_support::report_tool(), {dir.path(), "6:scores"});
+            EXPECT_NE(report.exit_code, -1);
+            EXPECT_TRUE(report.err.contains(path)) << report.err.toStdString();
+            const auto update = testing_support::run_program(
+                testing_support::build_dir() + "/tools/season/oddsmith97-season",
+                {"--update", testing_support::games_1997_csv(), dir.path(), "--week", "5"});
+            EXPECT_NE(update.exit_code, -1);
+            EXPECT_EQ(file_bytes(target), target_bytes);
+        }
+    }
+    ::alarm(0);
 }

@@ -84,7 +84,11 @@ TEST(DataFiles, EveryKindSurvivesSaveAndLoad) {
     Saver saver;
     ASSERT_TRUE(saver.save(s));
     const Season back = load_from(dir.path());
-    expect_same_tables(back, s);
+    // A week's fee below 0 cannot be right: it reads back as no fee (the file keeps its bytes).
+    Season want = s;
+    for (auto& row : want.pool)
+        if (row[0].is_numeric_kind() && row[0].number() < 0) row[0] = TaggedValue::empty();
+    expect_same_tables(back, want);
 }
 
 // Defaults saved into an empty directory: the byte layout of each file.

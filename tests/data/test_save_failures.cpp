@@ -105,33 +105,28 @@ struct SaveFixture {
 
 }  // namespace
 
-// A write that fails partway: the reporter's message for its code; the records written
-// before stay written, every other record keeps its old contents.
-TEST(SaveFailures, InjectedWriteFailuresLeaveEarlierRecordsWritten) {
+// A write that fails partway: the reporter's message for its code and the file it failed
+// on; not one record of the season changed, and nothing is left beside its files.
+TEST(SaveFailures, InjectedWriteFailuresLeaveTheSeasonAsItWas) {
     const struct {
         const char* name;
         int err;
         int writes_before;
         const char* text;  // nullptr: no message
         Buttons buttons;
-        std::map<DataFile, int> written;
+        DataFile file;
     } cases[] = {
-        {"disk full in the grids", ENOSPC, 100, "The disk is full.", Buttons::OK,
-         {{DataFile::Scores, 34}, {DataFile::Odds, 33}, {DataFile::Diffs, 33}}},
-        {"device error in the grids", EIO, 101, "The disk is full.", Buttons::OK,
-         {{DataFile::Scores, 34}, {DataFile::Odds, 34}, {DataFile::Diffs, 33}}},
+        {"disk full in the grids", ENOSPC, 100, "The disk is full.", Buttons::OK, DataFile::Odds},
+        {"device error in the grids", EIO, 101, "The disk is full.", Buttons::OK, DataFile::Diffs},
         {"device gone in user.dat", ENXIO, 1530 + 3, "That device appears to be unavailable.", Buttons::RetryCancel,
-         {{DataFile::Scores, 510}, {DataFile::Odds, 510}, {DataFile::Diffs, 510}, {DataFile::User, 3}}},
-        {"disk not ready in pool.dat", ENOMEDIUM, 1530 + 5 + 40, "The disk is not ready.", Buttons::OK,
-         {{DataFile::Scores, 510}, {DataFile::Odds, 510}, {DataFile::Diffs, 510}, {DataFile::User, 5},
-          {DataFile::Pool, 40}}},
-        {"too many open files in picks.dat", EMFILE, 1530 + 5 + 108 + 500, nullptr, Buttons::OK,
-         {{DataFile::Scores, 510}, {DataFile::Odds, 510}, {DataFile::Diffs, 510}, {DataFile::User, 5},
-          {DataFile::Pool, 108}, {DataFile::Picks, 500}}},
+         DataFile::User},
+        {"disk not ready in pool.dat", ENOMEDIUM, 1530 + 5 + 40, "The disk is not ready.", Buttons::OK, DataFile::Pool},
+        {"too many open files in picks.dat", EMFILE, 1530 + 5 + 108 + 500, nullptr, Buttons::OK, DataFile::Picks},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SaveFixture fx;
+        const QStringList before = QDir(fx.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         FaultGuard guard;
         RecordFaults::plan().writes_before_failure = c.writes_before;
         RecordFaults::plan().write_errno = c.err;
@@ -140,14 +135,18 @@ TEST(SaveFailures, InjectedWriteFailuresLeaveEarlierRecordsWritten) {
         EXPECT_FALSE(r.ok);
         if (c.text) {
             ASSERT_EQ(r.messages.shown.size(), 1u);
-            EXPECT_EQ(r.messages.shown[0].text, c.text);
+            EXPECT_EQ(r.messages.shown[0].text.toStdString(),
+                      (QString(c.text) + "\n\n" + data_file_path(fx.dir.path(), c.file) +
+                       " could not be written; nothing in the season was changed.")
+                          .toStdString());
             EXPECT_EQ(r.messages.shown[0].title, "File Error");
             EXPECT_EQ(r.messages.shown[0].icon, Icon::Exclamation);
             EXPECT_EQ(r.messages.shown[0].buttons, c.buttons);
         } else {
             EXPECT_TRUE(r.messages.shown.empty());
         }
-        fx.expect_written(c.written);
+        fx.expect_written({});
+        EXPECT_EQ(QDir(fx.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
     }
 }
 
@@ -180,8 +179,7 @@ TEST(SaveFailures, MessageShownBeforeTheSaveEnds) {
     EXPECT_EQ(watch.seen, (std::vector<std::pair<bool, bool>>{{true, true}}));
     EXPECT_FALSE(gauge.visible());
     EXPECT_FALSE(pointer.busy);
-    fx.expect_written({{DataFile::Scores, 510}, {DataFile::Odds, 510}, {DataFile::Diffs, 510}, {DataFile::User, 5},
-                       {DataFile::Pool, 65}});
+    fx.expect_written({});
 }
 
 // picks.dat cannot be opened: nothing is written, not even to the files already open.
@@ -194,7 +192,9 @@ TEST(SaveFailures, OpenFailureWritesNothing) {
     run_save(fx.s, r);
     EXPECT_FALSE(r.ok);
     ASSERT_EQ(r.messages.shown.size(), 1u);
-    EXPECT_EQ(r.messages.shown[0].text, "Can't open your file for that type of access.");
+    EXPECT_EQ(r.messages.shown[0].text.toStdString(),
+              "Can't open your file for that type of access.\n\n" + data_file_path(fx.dir.path(), DataFile::Picks).toStdString() +
+                  " could not be written; nothing in the season was changed.");
     fx.expect_written({});
 }
 
@@ -208,7 +208,7 @@ TEST(SaveFailures, VanishedDirectory) {
     run_save(s, r);
     EXPECT_FALSE(r.ok);
     ASSERT_EQ(r.messages.shown.size(), 1u);
-    EXPECT_EQ(r.messages.shown[0].text, "That path doesn't exist.");
+    EXPECT_TRUE(r.messages.shown[0].text.startsWith("That path doesn't exist.\n\n" + s.app_path));
     EXPECT_FALSE(QFileInfo::exists(s.app_path));
 }
 
@@ -226,17 +226,22 @@ TEST(SaveFailures, EmptyDirectoryPathWritesNowhere) {
     EXPECT_FALSE(QFileInfo::exists("/scores.dat"));
 }
 
-// A real full device: scores.dat on /dev/full fails when the buffered records are written.
-TEST(SaveFailures, FullDeviceReportsDiskFull) {
+// A link in place of a data file, even to a real full device: Save is refused before
+// anything is written, with the file named, and never writes through the link.
+TEST(SaveFailures, LinkInPlaceOfADataFileIsRefused) {
     if (!QFileInfo::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     QTemporaryDir dir;
     Season s = fresh_season(dir.path());
-    ASSERT_EQ(::symlink("/dev/full", qPrintable(data_file_path(dir.path(), DataFile::Scores))), 0);
+    const QString scores = data_file_path(dir.path(), DataFile::Scores);
+    ASSERT_EQ(::symlink("/dev/full", qPrintable(scores)), 0);
     Result r;
     run_save(s, r);
     EXPECT_FALSE(r.ok);
     ASSERT_EQ(r.messages.shown.size(), 1u);
-    EXPECT_EQ(r.messages.shown[0].text, "The disk is full.");
+    EXPECT_TRUE(r.messages.shown[0].text.startsWith(scores + " is a symbolic link")) << r.messages.shown[0].text.toStdString();
+    EXPECT_TRUE(QFileInfo(scores).isSymLink());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"scores.dat"});
 }
 
 // A value that does not fit its record is never written: the save stops there, silently.
@@ -249,8 +254,7 @@ TEST(SaveFailures, ValuesThatDoNotFitStopTheSave) {
         run_save(fx.s, r);
         EXPECT_FALSE(r.ok);
         EXPECT_TRUE(r.messages.shown.empty());
-        const int k = static_cast<int>(grid_record(2, 3));
-        fx.expect_written({{DataFile::Scores, k}, {DataFile::Odds, k - 1}, {DataFile::Diffs, k - 1}});
+        fx.expect_written({});
     }
     {
         SCOPED_TRACE("a name Windows-1252 cannot hold");
@@ -260,6 +264,24 @@ TEST(SaveFailures, ValuesThatDoNotFitStopTheSave) {
         run_save(fx.s, r);
         EXPECT_FALSE(r.ok);
         EXPECT_TRUE(r.messages.shown.empty());
-        fx.expect_written({{DataFile::Scores, 510}, {DataFile::Odds, 510}, {DataFile::Diffs, 510}, {DataFile::User, 2}});
+        fx.expect_written({});
     }
+}
+
+// A file made read-only: the start-up says the season cannot be saved, naming it, and Save
+// is refused before anything is written (it would otherwise replace the file).
+TEST(SaveFailures, ReadOnlyFileIsSaidAtStartAndNotReplaced) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes any file";
+    SaveFixture fx;
+    const QString picks = data_file_path(fx.dir.path(), DataFile::Picks);
+    ASSERT_TRUE(QFile::setPermissions(picks, QFile::ReadOwner));
+    EXPECT_TRUE(read_only_season_message(fx.dir.path()).contains(picks));
+    Result r;
+    run_save(fx.s, r);
+    EXPECT_FALSE(r.ok);
+    ASSERT_EQ(r.messages.shown.size(), 1u);
+    EXPECT_TRUE(r.messages.shown[0].text.startsWith("Can't open your file for that type of access.\n\n" + picks));
+    fx.expect_written({});
+    QFile::setPermissions(picks, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_TRUE(read_only_season_message(fx.dir.path()).isEmpty());
 }

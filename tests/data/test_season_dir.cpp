@@ -9,6 +9,9 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 using namespace o97;
 using namespace o97test;
 
@@ -46,6 +49,22 @@ TEST(SeasonDir, DefaultIsThePerUserDataDirectory) {
     EXPECT_EQ(prepare_season_dir(QString(), &err), want);
     EXPECT_TRUE(QFile::exists(want + "/teams.dat"));
     qunsetenv("XDG_DATA_HOME");
+}
+
+// Without HOME and XDG_DATA_HOME the season is kept in the account's own home directory,
+// never under the root's /.local/share.
+TEST(SeasonDir, WithoutHomeTheAccountsHomeDirectory) {
+    const QByteArray home = qgetenv("HOME"), data = qgetenv("XDG_DATA_HOME");
+    qunsetenv("HOME");
+    qunsetenv("XDG_DATA_HOME");
+    const QString dir = default_season_dir();
+    if (!home.isEmpty()) qputenv("HOME", home);
+    if (!data.isEmpty()) qputenv("XDG_DATA_HOME", data);
+    const struct passwd* pw = ::getpwuid(::getuid());
+    ASSERT_TRUE(pw);
+    if (QByteArray(pw->pw_dir) == "/") EXPECT_EQ(dir, QString());
+    else EXPECT_EQ(dir, QString::fromLocal8Bit(pw->pw_dir) + "/.local/share/Oddsmith97");
+    EXPECT_FALSE(dir.startsWith("/.local"));
 }
 
 TEST(SeasonDir, AFileInTheWayIsAnError) {

@@ -794,7 +794,7 @@ TEST_F(Entry, SavePicksGaugeSteps) {
     EXPECT_FALSE(g.visible());
 }
 
-TEST_F(Entry, AFailedQuickSaveIsReportedAndKeepsWhatItWrote) {
+TEST_F(Entry, AFailedQuickSaveIsReportedAndWritesNothing) {
     for (const char* n : {"Ann", "Bob"}) poolfix::add_player(s, n);
     // user.dat's 3 records and the first player's 399 go through; the next write fails.
     RecordFaults::plan().writes_before_failure = 3 + 399 + 5;
@@ -804,16 +804,13 @@ TEST_F(Entry, AFailedQuickSaveIsReportedAndKeepsWhatItWrote) {
     EXPECT_FALSE(ok);
     ASSERT_EQ(msgs().shown.size(), 1u);
     EXPECT_EQ(msgs().shown[0].title, "File Error");
+    EXPECT_TRUE(msgs().shown[0].text.startsWith("The disk is full.\n\n" + dir.filePath("picks.dat")))
+        << msgs().shown[0].text.toStdString();
     EXPECT_FALSE(hp.gauge.visible());
     EXPECT_FALSE(hp.pointer.busy);
-    Season back = poolfix::season_1997();
-    back.app_path = dir.path();
-    GaugeSeam g;
-    load_data_files(back, g);
-    EXPECT_EQ(back.users[1], "Bob");
-    EXPECT_EQ(pick_text(back, 0, field::tiebreak_total, 0), "0  ");  // slot 0 written
-    // The pool.dat row was never reached.
-    EXPECT_EQ(QFile(dir.filePath("pool.dat")).size(), 0);
+    // Nothing of the three files reached the season, not even the records before the failure.
+    EXPECT_FALSE(files_written());
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     // A missing directory is a file error too, with nothing left open.
     s.app_path = dir.filePath("gone");
     msgs().shown.clear();

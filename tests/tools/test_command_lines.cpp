@@ -5,6 +5,7 @@
 #include "common/support.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -89,4 +90,19 @@ TEST(CommandLines, MissingParentDirectoryIsAnError) {
     EXPECT_EQ(season.err, QString("oddsmith97-season: cannot create the directory %1: %2/no does not exist\n")
                               .arg(dir, cwd.path()));
     EXPECT_EQ(QDir(cwd.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
+}
+
+// --today takes a date and nothing else: trailing or leading text is a wrong argument.
+TEST(CommandLines, TodayIsExactlyADate) {
+    QTemporaryDir cwd;
+    for (const QString& path : {QString("/mainwin/app/oddsmith97"), QString("/tools/report/oddsmith97-report")})
+        for (const QString& bad : {QString("1997-08-27x"), QString(" 1997-08-27"), QString("1997-8-27"),
+                                   QString("1997-08-27T10:00")}) {
+            QStringList args = {"--today", bad, cwd.path() + "/new"};
+            if (path.endsWith("/oddsmith97")) args = QStringList{"-platform", "offscreen"} + args;
+            const ProgramRun r = run(build_dir() + path, args, cwd.path());
+            EXPECT_EQ(r.code, 2) << path.toStdString() << " " << bad.toStdString() << r.err.toStdString();
+            EXPECT_TRUE(r.err.contains("'" + bad + "' is not a date YYYY-MM-DD")) << r.err.toStdString();
+        }
+    EXPECT_FALSE(QFileInfo::exists(cwd.path() + "/new"));
 }

@@ -105,7 +105,7 @@ TEST_F(ReportPlayers, WrongArgumentsWriteNothing) {
     };
     for (const auto& c : cases) {
         const ToolRun r = makepool(c.args + QStringList{bundled_files_dir(), pool_});
-        EXPECT_NE(r.exit_code, 0) << c.says;
+        EXPECT_EQ(r.exit_code, 2) << c.says;  // a wrong argument
         EXPECT_TRUE(r.err.contains(c.says)) << r.err.toStdString();
         EXPECT_FALSE(QFileInfo::exists(pool_ + "/picks.dat"));
     }

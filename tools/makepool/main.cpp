@@ -62,17 +62,21 @@ int main(int argc, char** argv) {
     bool ok = true;
     if (a.isSet(seed)) {
         o.seed = a.value(seed).toUInt(&ok);
-        if (!ok) return fail("--seed needs a whole number, not '" + a.value(seed) + "'");
+        if (!ok) return cl.error("--seed needs a whole number, not '" + a.value(seed) + "'").print();
     }
     if (a.isSet(players)) {
         o.players = a.value(players).toInt(&ok);
         if (!ok || o.players < 0 || o.players > kPlayerSlots)
-            return fail("--players needs 0 to 128, not '" + a.value(players) + "'");
+            return cl.error("--players needs 0 to 128, not '" + a.value(players) + "'").print();
     }
     o.weeks = poolgen::parse_weeks(a.value(weeks), &ok);
-    if (!ok) return fail("--weeks needs a list of weeks 1 to 17 such as 1,3-5 or all, not '" + a.value(weeks) + "'");
-    if (a.isSet(paid) && !rate_arg(a.value(paid), &o.paid_rate)) return fail("--paid-rate needs 0 to 1, not '" + a.value(paid) + "'");
-    if (a.isSet(entry) && !rate_arg(a.value(entry), &o.entry_rate)) return fail("--entry-rate needs 0 to 1, not '" + a.value(entry) + "'");
+    // A bad option value is a wrong argument, as a wrong option is (exit status 2).
+    if (!ok)
+        return cl.error("--weeks needs a list of weeks 1 to 17 such as 1,3-5 or all, not '" + a.value(weeks) + "'").print();
+    if (a.isSet(paid) && !rate_arg(a.value(paid), &o.paid_rate))
+        return cl.error("--paid-rate needs 0 to 1, not '" + a.value(paid) + "'").print();
+    if (a.isSet(entry) && !rate_arg(a.value(entry), &o.entry_rate))
+        return cl.error("--entry-rate needs 0 to 1, not '" + a.value(entry) + "'").print();
     const QStringList rest = cl.positional();
     if (rest.size() != 2) return cl.error(QStringLiteral("give SRC and DIR (see --help)")).print();
     const QString src = QDir(rest[0]).absolutePath();

@@ -9,6 +9,7 @@
 #include "data/file_commit.h"
 #include "data/replay.h"
 #include "data/season_csv.h"
+#include "data/season_lock.h"
 #include "scores/reveal.h"
 #include "season/games.h"
 #include "scores/import.h"
@@ -45,6 +46,9 @@ int run_update(const CommandLine& cl, const QStringList& args, const QString& we
         week = n;
     }
     QString error;
+    // The window or another run holding the season would lose the import at its next Save.
+    SeasonLock lock;
+    if (QFileInfo(args[1]).isDir() && lock.acquire(args[1], &error) == SeasonLock::Result::InUse) return fail(error);
     QStringList warnings;
     const int r = update_season_dir(args[0], args[1], week, &error, &warnings);
     for (const QString& w : warnings) std::fprintf(stderr, "oddsmith97-season: warning: %s\n", qPrintable(w));
@@ -69,6 +73,8 @@ int run_replay(const CommandLine& cl, const QStringList& args, const QString& we
     const QString dir = QDir(args[0]).absolutePath();
     if (!QFileInfo(data_file_path(dir, DataFile::Teams)).isFile())
         return fail(QStringLiteral("'%1' holds no season (no teams.dat)").arg(dir));
+    SeasonLock lock;
+    if (lock.acquire(dir, &error) == SeasonLock::Result::InUse) return fail(error);
     if (*week == 0) {
         if (!remove_replay_file(dir, &error)) return fail(error);
         std::printf("Replay: off\n");
@@ -104,14 +110,14 @@ int run_replay(const CommandLine& cl, const QStringList& args, const QString& we
 
 // --replay-new DIR: the bundled season's schedule and lines without its final scores, with
 // the scores of the games already played typed in, and a replay that makes Week 02 (the
-// first week the calendar opens on) current this week. A failure part-way removes what
-// was written.
+// first week the calendar opens on) current this week. The new season, its background
+// picture and its replay file are written beside DIR and renamed into place at once: a run
+// that fails or is killed leaves DIR as it was.
 int run_replay_new(const CommandLine& cl, const QStringList& args) {
     if (args.size() != 1) return cl.error(QStringLiteral("--replay-new takes DIR (see --help)")).print();
     if (const auto refused = cl.refuse_option_like(args[0])) return refused->print();
     QString error;
-    const QString dir = make_directory_argument(args[0], &error);
-    if (dir.isEmpty()) return fail(error);
+    const QString dir = QDir(args[0]).absolutePath();
     if (const QString taken = existing_data_file(dir); !taken.isEmpty())
         return fail(taken + " already exists; give an empty directory");
     if (QFileInfo::exists(replay_file_path(dir))) return fail(replay_file_path(dir) + " already exists; give an empty directory");
@@ -132,23 +138,11 @@ int run_replay_new(const CommandLine& cl, const QStringList& args) {
     s.today = replay_today(r, real_today);
     QStringList kept;
     if (!reveal_in_season(s, bundled_games_csv(), &kept, &error)) return fail(error);
-
-    const QString texture_path = QDir(dir).filePath(QStringLiteral("texture.rle"));
-    const bool texture_new = !QFileInfo::exists(texture_path);
-    auto undo = [&](const QString& why) {
-        for (DataFile f : kAllDataFiles) QFile::remove(data_file_path(dir, f));
-        if (texture_new) QFile::remove(texture_path);
-        remove_replay_file(dir, nullptr);
-        return fail(why);
+    const std::map<QString, QByteArray> beside = {
+        {QFileInfo(replay_file_path(dir)).fileName(), replay_file_text(r).toUtf8()},
+        {QStringLiteral("texture.rle"), background_texture_bmp()},
     };
-    if (write_all_data_files(s, dir, &error) != 0) return undo(error);
-    if (texture_new) {
-        QFile texture(texture_path);
-        const QByteArray bmp = background_texture_bmp();
-        if (!texture.open(QIODevice::WriteOnly) || texture.write(bmp) != bmp.size() || !texture.flush())
-            return undo(texture.fileName() + ": " + texture.errorString());
-    }
-    if (!write_replay_file(dir, r, &error)) return undo(error);
+    if (write_new_season_dir(s, dir, &error, beside) != 0) return fail(error);
     std::printf("Replay: %s\n", qPrintable(replay_now_text(r, real_today)));
     return 0;
 }
