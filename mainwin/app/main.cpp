@@ -9,6 +9,7 @@
 #include "mainwin/startup.h"
 #include "mainwin/ui/main_window.h"
 #include "platform/command_line.h"
+#include "platform/display.h"
 #include "platform/ui/qt_platform.h"
 #include "pool/ui/enter_panel.h"
 #include "pool/ui/manager_panel.h"
@@ -46,6 +47,10 @@ int main(int argc, char** argv) {
     // A --today that is not a date is a wrong argument too.
     std::optional<QDate> today;
     if (const auto bad = cl.read_date(today_option, &today)) return bad->print();
+    if (!o97::display_found(raw)) {
+        std::fprintf(stderr, "%s\n", o97::kNoDisplayMessage);
+        return 1;
+    }
 
 #ifdef __GLIBC__
     // The program's few threads (the fonts' warm-up below, the window system's own) share
