@@ -33,7 +33,7 @@ if grep -E '/(LICENSE|COPYING)$' <<<"$list"; then fail "$deb installs the licenc
 if grep -E '\.dat$|\.rle$' <<<"$list"; then fail "$deb installs season files"; fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6 fonts-liberation; do
+for lib in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6 fonts-liberation fonts-dejavu-core; do
   grep -q "\b$lib\b" <<<"$depends" || fail "Depends ($depends) does not name $lib"
 done
 
