@@ -23,7 +23,7 @@ list=$(dpkg-deb -c "$deb" | awk '{print $6}')
 need=("./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml"
       "./usr/share/icons/hicolor/scalable/apps/$id.svg"
       ./usr/share/doc/oddsmith97/README.md ./usr/share/doc/oddsmith97/copyright
-      ./usr/share/doc/oddsmith97/changelog.gz)
+      ./usr/share/doc/oddsmith97/changelog.gz ./usr/share/oddsmith97/games1997.csv)
 for n in 16 22 24 32 48 64 128 256; do need+=("./usr/share/icons/hicolor/${n}x${n}/apps/$id.png"); done
 for p in "${programs[@]}"; do need+=("./usr/bin/$p" "./usr/share/man/man1/$p.1.gz"); done
 for f in "${need[@]}"; do grep -qxF "$f" <<<"$list" || fail "$deb lacks $f"; done
