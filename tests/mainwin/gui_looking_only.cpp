@@ -18,12 +18,6 @@ using namespace o97::testing_support;
 
 namespace {
 
-std::map<QString, QByteArray> files_of(const QString& dir) {
-    std::map<QString, QByteArray> out;
-    for (const QString& f : QDir(dir).entryList(QDir::Files | QDir::Hidden)) out[f] = file_bytes(dir + "/" + f);
-    return out;
-}
-
 // The program on a replayed season started with --today, as run_program starts it.
 struct OffReplay {
     QTemporaryDir tmp;
