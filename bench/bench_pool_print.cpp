@@ -66,7 +66,7 @@ BENCHMARK(BM_UnpaidListRecorded)->Unit(benchmark::kMicrosecond);
 
 void BM_BlankSheetRecorded(benchmark::State& st) {
     auto& h = full_pool();
-    jobs(st, false, [&](PrinterSeam& printer) { return print_blank_sheet(printer, h.s); });
+    jobs(st, false, [&](PrinterSeam& printer) { return print_blank_sheet(printer, h.s, *h.p.clock); });
 }
 BENCHMARK(BM_BlankSheetRecorded)->Unit(benchmark::kMicrosecond);
 

@@ -11,7 +11,7 @@
 
 namespace o97 {
 
-PickSheet laid_out_sheet(Season& s) {
+PickSheet laid_out_sheet(Season& s, ClockSeam& clock) {
     count_byes(s);
     const int gw = s.cur_week + 1;
     PickSheet sheet;
@@ -26,7 +26,7 @@ PickSheet laid_out_sheet(Season& s) {
         sheet.monday_visitor = s.matchups(games.monday->home, gw);
     }
     sheet.home_score = sheet.visitor_score = QStringLiteral(" ");
-    sheet.picks_due = picks_due_text(s, s.cur_week);
+    sheet.picks_due = entry_picks_due_text(s, s.cur_week, clock);
     if (s.cur_player >= 0 && s.cur_player < kPlayerSlots) sheet.name = s.users[s.cur_player];
     return sheet;
 }
@@ -158,10 +158,10 @@ bool print_unpaid_players(PrinterSeam& printer, Season& s, const QStringList& na
     return on_job(printer, s, QStringLiteral("Unpaid Players"), [&](PageWriter& w) { return print_unpaid(w, names, today); });
 }
 
-bool print_blank_sheet(PrinterSeam& printer, Season& s) {
+bool print_blank_sheet(PrinterSeam& printer, Season& s, ClockSeam& clock) {
     s.blank_sheet = true;
     if (season_complete(s)) return false;
-    const PickSheet sheet = laid_out_sheet(s);
+    const PickSheet sheet = laid_out_sheet(s, clock);
     return print_pick_sheet(printer, s, sheet);
 }
 
@@ -206,7 +206,7 @@ void connect_print_menu(PoolManager& m, Season& s, Platform& p, PrinterSeam& pri
     m.print_unpaid = [&m, &s, &p, &printer] {
         (void)print_unpaid_players(printer, s, m.screen().entrypaid.items, p.clock->today());
     };
-    m.print_blank_sheet = [&s, &printer] { (void)print_blank_sheet(printer, s); };
+    m.print_blank_sheet = [&s, &p, &printer] { (void)print_blank_sheet(printer, s, *p.clock); };
 }
 
 PickSheet entry_sheet(const PickEntry& e, Season& s) {

@@ -44,8 +44,9 @@ struct PickSheet {
 // The selected week's sheet as the entry screen lays it out after a reset: one row per
 // game in game order with the Monday-night game moved to the tiebreaker, the captions the
 // schedule grids hold, nothing ticked, one blank in each score box, the week's picks-due
-// text, and the name of row cur_player. Takes the bye count afresh.
-PickSheet laid_out_sheet(Season& s);
+// text as the entry screen shows it (in a replayed season the real date of the deadline,
+// from clock), and the name of row cur_player. Takes the bye count afresh.
+PickSheet laid_out_sheet(Season& s, ClockSeam& clock);
 
 // The players with an unpaid entry in the selected week, as the Pool Master's list
 // PoolMan_entrypaid holds them: sorted alphabetically, letter case ignored.
@@ -71,7 +72,7 @@ bool print_unpaid(PageWriter& w, const QStringList& names, const QDate& today);
 // no games to pick). False when nothing was printed or the job failed.
 bool print_unpaid_players(PrinterSeam& printer, Season& s, const QDate& today);
 bool print_unpaid_players(PrinterSeam& printer, Season& s, const QStringList& names, const QDate& today);
-bool print_blank_sheet(PrinterSeam& printer, Season& s);
+bool print_blank_sheet(PrinterSeam& printer, Season& s, ClockSeam& clock);
 // A pick sheet on its own job.
 bool print_pick_sheet(PrinterSeam& printer, Season& s, const PickSheet& sheet);
 

@@ -17,7 +17,9 @@ void MainWindow::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
-    if (p_.messages->ask(QStringLiteral("Save changes?"), Buttons::YesNo, Icon::Question,
+    // A season open for looking only cannot be saved (Save says why), so closing offers no save.
+    if (s_.looking_only.isEmpty() &&
+        p_.messages->ask(QStringLiteral("Save changes?"), Buttons::YesNo, Icon::Question,
                          QStringLiteral("Save player data?")) == Answer::Yes) {
         // A save that failed has told the user why; the window stays so nothing is lost.
         if (!save_files()) {

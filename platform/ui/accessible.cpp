@@ -136,8 +136,71 @@ public:
     }
 };
 
+constexpr char kReadOnlyProperty[] = "o97_read_only_not_editable";
+
+// A box that is not editable while read-only: Qt's own interface for the box, with its
+// state mended and its editing withheld while the box is read-only.
+class ReadOnlyBoxAccessible : public QAccessibleInterface {
+public:
+    explicit ReadOnlyBoxAccessible(QAccessibleInterface* qt) : qt_(qt), qt_id_(QAccessible::uniqueId(qt)) {}
+    ~ReadOnlyBoxAccessible() override { QAccessible::deleteAccessibleInterface(qt_id_); }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = qt_->state();
+        if (read_only()) s.editable = false;
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::EditableTextInterface && read_only()) return nullptr;
+        return qt_->interface_cast(t);
+    }
+
+    bool isValid() const override { return qt_->isValid(); }
+    QObject* object() const override { return qt_->object(); }
+    QWindow* window() const override { return qt_->window(); }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
+        return qt_->relations(match);
+    }
+    QAccessibleInterface* focusChild() const override { return qt_->focusChild(); }
+    QAccessibleInterface* childAt(int x, int y) const override { return qt_->childAt(x, y); }
+    QAccessibleInterface* parent() const override { return qt_->parent(); }
+    QAccessibleInterface* child(int index) const override { return qt_->child(index); }
+    int childCount() const override { return qt_->childCount(); }
+    int indexOfChild(const QAccessibleInterface* c) const override { return qt_->indexOfChild(c); }
+    QString text(QAccessible::Text t) const override { return qt_->text(t); }
+    void setText(QAccessible::Text t, const QString& text) override {
+        if (!read_only()) qt_->setText(t, text);
+    }
+    QAccessible::Role role() const override { return qt_->role(); }
+    QRect rect() const override { return qt_->rect(); }
+    QColor foregroundColor() const override { return qt_->foregroundColor(); }
+    QColor backgroundColor() const override { return qt_->backgroundColor(); }
+
+private:
+    bool read_only() const {
+        const auto* box = qobject_cast<const QLineEdit*>(qt_->object());
+        return box && box->isReadOnly();
+    }
+    QAccessibleInterface* qt_;
+    QAccessible::Id qt_id_;
+};
+
+// Qt's interface for the box o, asked while this program's factory stands aside for it.
+QAccessibleInterface* qt_interface(QObject* o) {
+    static QObject* asking = nullptr;
+    if (asking == o) return nullptr;
+    QObject* const before = std::exchange(asking, o);
+    QAccessibleInterface* qt = QAccessible::queryAccessibleInterface(o);
+    asking = before;
+    return qt;
+}
+
 QAccessibleInterface* program_accessible(const QString& class_name, QObject* o) {
     if (!o || !o->isWidgetType()) return nullptr;
+    if (class_name == QLatin1String("QLineEdit") && o->property(kReadOnlyProperty).toBool()) {
+        QAccessibleInterface* qt = qt_interface(o);
+        return qt ? new ReadOnlyBoxAccessible(qt) : nullptr;
+    }
     if (class_name == QLatin1String("QComboBox")) return new ListBoxAccessible(static_cast<QComboBox*>(o));
     if (class_name == QLatin1String("QLabel") && o->property(kAlertProperty).toBool())
         return new AlertAccessible(static_cast<QLabel*>(o));
@@ -192,6 +255,18 @@ void install_list_box_accessibility() {
 }
 
 void show_as_alert(QLabel* label) { label->setProperty(kAlertProperty, true); }
+
+void report_read_only_as_not_editable(QLineEdit* box) { box->setProperty(kReadOnlyProperty, true); }
+
+void set_box_read_only(QLineEdit* box, bool read_only) {
+    if (box->isReadOnly() == read_only) return;
+    box->setReadOnly(read_only);  // Qt tells of the read-only state
+    if (!QAccessible::isActive()) return;
+    QAccessible::State changed;
+    changed.editable = true;
+    QAccessibleStateChangeEvent e(box, changed);
+    QAccessible::updateAccessibility(&e);
+}
 
 void install_masked_text_events() {
     static const bool installed = (QAccessible::installUpdateHandler(masked_update), true);

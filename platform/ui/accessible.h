@@ -6,6 +6,7 @@
 // message in place of a screen is a notification; a masked box's changes stay masked.
 
 class QLabel;
+class QLineEdit;
 
 namespace o97 {
 
@@ -14,7 +15,16 @@ namespace o97 {
 // label is first shown.
 void show_as_alert(QLabel* label);
 
-// Installs the program's interfaces for every QComboBox and for the labels shown as alerts;
+// Makes the box report itself not editable while it is read-only (Qt's own interface keeps
+// it editable), with Qt's text, name, value and description as they are, and offer no
+// editing of its text to a screen reader then. Call it first in the box's constructor:
+// Qt may ask for a box's interface while it is being set up.
+void report_read_only_as_not_editable(QLineEdit* box);
+
+// Makes such a box read-only, or editable again, and tells a screen reader of the change.
+void set_box_read_only(QLineEdit* box, bool read_only);
+
+// Installs the program's interfaces for every QComboBox, for the boxes above and for the labels shown as alerts;
 // once is enough, later calls do nothing. Call it before the first list box is shown.
 void install_list_box_accessibility();
 

@@ -1,6 +1,7 @@
 #include "scores/ui/scores_panel.h"
 
 #include "handicap/engine.h"
+#include "platform/ui/accessible.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -84,6 +85,7 @@ QPixmap day_picture(QChar letter, const QColor& colour) {
 
 ScoreBox::ScoreBox(ScoresPanel& panel, BoxKind kind, int row, QWidget* parent)
     : QLineEdit(parent), panel_(panel), kind_(kind), row_(row) {
+    report_read_only_as_not_editable(this);  // before anything asks for the box's interface
     setObjectName(QStringLiteral("%1(%2)").arg(kind == BoxKind::Line ? "BLine" : "Score").arg(row));
     setFont(sans(false));
     setFrame(true);
@@ -215,7 +217,7 @@ void ScoresPanel::fill(const ScreenView& v) {
             b->setAccessibleName((k == BoxKind::Line ? QStringLiteral("Line, ") : QStringLiteral("Score, ")) +
                                  entry_.name(i));
             // A locked screen's boxes are read-only, and look and report it.
-            b->setReadOnly(locked);
+            set_box_read_only(b, locked);
             QPalette pal = b->palette();
             pal.setColor(QPalette::Base, locked ? palette().color(QPalette::Window) : QColor(Qt::white));
             b->setPalette(pal);

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -55,5 +56,7 @@ std::string golden_hash(const QString& text);
 
 // The bytes of a file; empty when it cannot be read.
 QByteArray file_bytes(const QString& path);
+// Every file of a directory (hidden ones too) by name, with its bytes.
+std::map<QString, QByteArray> files_of(const QString& dir);
 
 }  // namespace o97::testing_support

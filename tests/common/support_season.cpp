@@ -5,6 +5,7 @@
 #include "handicap/engine.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -86,6 +87,12 @@ QStringList row(const ScreenView& v, const QString& name, int r) {
 QByteArray file_bytes(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+std::map<QString, QByteArray> files_of(const QString& dir) {
+    std::map<QString, QByteArray> out;
+    for (const QString& f : QDir(dir).entryList(QDir::Files | QDir::Hidden)) out[f] = file_bytes(dir + "/" + f);
+    return out;
 }
 
 QString view_text(const ScreenView& v) {

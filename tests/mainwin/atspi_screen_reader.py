@@ -253,6 +253,16 @@ try:
     focus_main_window()  # as the desktop's window manager does when the box goes
     wait_for("the keys back on Password", lambda: button.getState().contains(pyatspi.STATE_FOCUSED))
     check(True, "the keys are back on Password")
+
+    # With a password set the Scores screen is locked: its boxes are read-only and not
+    # editable to a screen reader either.
+    key("ctrl+3")
+    score = wait_for("a Score box", lambda: find(app, lambda a: a.getRoleName() == "text" and
+                                                 a.name.startswith("Score, ") and shown(a)))
+    state = score.getState()
+    check(state.contains(pyatspi.STATE_READ_ONLY) and not state.contains(pyatspi.STATE_EDITABLE),
+          "a locked Score box is read-only, not editable: %s" % score.name)
+    check(score.queryText() is not None, "... and keeps its text")
 finally:
     proc.terminate()
     try:

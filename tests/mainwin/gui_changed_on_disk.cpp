@@ -17,16 +17,6 @@
 using namespace o97;
 using namespace o97::testing_support;
 
-namespace {
-
-std::map<QString, QByteArray> files_of(const QString& dir) {
-    std::map<QString, QByteArray> out;
-    for (const QString& f : QDir(dir).entryList(QDir::Files | QDir::Hidden)) out[f] = file_bytes(dir + "/" + f);
-    return out;
-}
-
-}  // namespace
-
 TEST(ChangedOnDisk, SaveAsksToReadAgainOrCancel) {
     QTemporaryDir tmp;
     const QString dir = tmp.path();

@@ -84,11 +84,11 @@ TEST(PageBounds, EveryPageOfEveryJobLiesInsideThePaperAndClearOfTheFooter) {
                 select_week(s, k);
                 print_pages(s, p, printer, boxes, session_shower(s, p));
                 print_unpaid_players(printer, s, p.clock->today());
-                print_blank_sheet(printer, s);
+                print_blank_sheet(printer, s, *p.clock);
                 if (k < 17) {
                     // A player's copy with every row ticked, and one with a row left open.
                     s.blank_sheet = false;
-                    PickSheet sheet = laid_out_sheet(s);
+                    PickSheet sheet = laid_out_sheet(s, *p.clock);
                     sheet.home_score = QStringLiteral("24");
                     sheet.visitor_score = QStringLiteral("17");
                     for (SheetRow& r : sheet.rows) r.tick = SheetRow::Tick::Visitor;

@@ -4,6 +4,7 @@
 
 #include "common/support.h"
 
+#include "data/replay.h"
 #include "data/season.h"
 #include "handicap/engine.h"
 #include "pool/manager.h"
@@ -70,7 +71,8 @@ TEST(PickSheet, BlankSheetOfAWeekWithFourByes) {
     int week = 0;
     Season s = week_with_four_byes(&week);
     s.blank_sheet = true;
-    const PickSheet sheet = laid_out_sheet(s);
+    FixedClock clock(QDate(1997, 10, 1));
+    const PickSheet sheet = laid_out_sheet(s, clock);
     ASSERT_EQ(sheet.rows.size(), 12u);
     const RecordedJob job = print_sheet(s, sheet);
     EXPECT_TRUE(job.finished);
@@ -241,6 +243,27 @@ TEST(UnpaidList, ThirtyOneAndThirtyTwoNames) {
     }
 }
 
+// In a replayed season the blank sheet's deadline is the one the entry screen shows: the
+// deadline's day and its real date.
+TEST(PoolMasterPrintMenu, BlankSheetOfAReplayedWeekGivesTheDeadlinesRealDate) {
+    Season s = testing_support::season_1997();
+    testing_support::choose_week(s, 4);
+    s.replayed = true;
+    FixedClock real(QDate(2026, 12, 15));  // a Tuesday: 22 Jul 1997 in the replay
+    ReplayClock clock(real, start_replay(5, real.date));
+    HeadlessPlatform hp;
+    Platform p = hp.platform();
+    p.clock = &clock;
+    PickEntry entry(s, p);
+    entry.show_enter();
+    const QString due = entry.screen().picks_due;
+    EXPECT_EQ(due, "Friday 25 Dec 2026/$5");  // Friday 1 Aug 1997, ten days on
+    RecordingPrinter printer;
+    ASSERT_TRUE(print_blank_sheet(printer, s, clock));
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    EXPECT_NE(printer.jobs[0].find(due), nullptr);
+}
+
 TEST(PoolMasterPrintMenu, UnpaidListThenBlankSheetAsTwoJobs) {
     int week = 0;
     Season s = week_with_four_byes(&week);
@@ -249,8 +272,9 @@ TEST(PoolMasterPrintMenu, UnpaidListThenBlankSheetAsTwoJobs) {
     set_pick_text(s, 0, field::tiebreak_total, s.cur_week, QStringLiteral("30"));
     s.users[1] = kEof;
     RecordingPrinter printer;
+    FixedClock clock(QDate(1997, 10, 1));
     EXPECT_TRUE(print_unpaid_players(printer, s, QDate(1997, 10, 1)));
-    EXPECT_TRUE(print_blank_sheet(printer, s));
+    EXPECT_TRUE(print_blank_sheet(printer, s, clock));
     ASSERT_EQ(printer.jobs.size(), 2u);
     EXPECT_NE(printer.jobs[0].find(QStringLiteral("Ann")), nullptr);
     EXPECT_NE(printer.jobs[1].find(QStringLiteral("NFL Pick Sheet - Week %1").arg(week)), nullptr);
@@ -258,11 +282,11 @@ TEST(PoolMasterPrintMenu, UnpaidListThenBlankSheetAsTwoJobs) {
     EXPECT_TRUE(s.blank_sheet);
     // A job that cannot start prints nothing and says so.
     printer.fail_job = 2;
-    EXPECT_FALSE(print_blank_sheet(printer, s));
+    EXPECT_FALSE(print_blank_sheet(printer, s, clock));
     EXPECT_EQ(printer.jobs.size(), 2u);
     // "Week 18" has no games to pick.
     testing_support::choose_week(s, 17);
-    EXPECT_FALSE(print_blank_sheet(printer, s));
+    EXPECT_FALSE(print_blank_sheet(printer, s, clock));
     EXPECT_EQ(printer.jobs.size(), 2u);
 }
 

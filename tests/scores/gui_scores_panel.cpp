@@ -162,6 +162,16 @@ TEST(ScoresPanel, LockedBoxesAreReadOnlyAndSendTheFocusToTheWeekSelector) {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
             ASSERT_NE(a, nullptr);
             EXPECT_TRUE(a->state().readOnly);
+            // Not editable to a screen reader either, and nothing to edit through it; Qt's
+            // text, name and description stay.
+            EXPECT_FALSE(a->state().editable);
+            EXPECT_EQ(a->editableTextInterface(), nullptr);
+            ASSERT_NE(a->textInterface(), nullptr);
+            EXPECT_EQ(a->textInterface()->text(0, a->textInterface()->characterCount()), b->text());
+            EXPECT_EQ(a->text(QAccessible::Name), b->accessibleName());
+            EXPECT_EQ(a->text(QAccessible::Value), b->text());
+            EXPECT_EQ(a->text(QAccessible::Description), b->accessibleDescription());
+            EXPECT_EQ(a->role(), QAccessible::EditableText);
             EXPECT_NE(b->palette().color(QPalette::Base), QColor(Qt::white));
         }
         win.click(score);
@@ -181,7 +191,10 @@ TEST(ScoresPanel, LockedBoxesAreReadOnlyAndSendTheFocusToTheWeekSelector) {
     open.w->run_screen_in_window(kScoresScreen);
     ScoreBox* b = open.panel()->box(BoxKind::Score, 0);
     EXPECT_FALSE(b->isReadOnly());
-    EXPECT_FALSE(QAccessible::queryAccessibleInterface(b)->state().readOnly);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
+    EXPECT_FALSE(a->state().readOnly);
+    EXPECT_TRUE(a->state().editable);
+    EXPECT_NE(a->editableTextInterface(), nullptr);
     EXPECT_EQ(b->palette().color(QPalette::Base), QColor(Qt::white));
 }
 

@@ -28,12 +28,6 @@ namespace {
 QString window_program() { return build_dir() + "/mainwin/app/oddsmith97"; }
 QString season_tool() { return build_dir() + "/tools/season/oddsmith97-season"; }
 
-std::map<QString, QByteArray> files_of(const QString& dir) {
-    std::map<QString, QByteArray> out;
-    for (const QString& f : QDir(dir).entryList(QDir::Files | QDir::Hidden)) out[f] = file_bytes(dir + "/" + f);
-    return out;
-}
-
 // The window program on dir, on the offscreen platform, until it holds the season.
 void start_window(QProcess& w, const QString& dir) {
     w.setProcessChannelMode(QProcess::SeparateChannels);

@@ -82,7 +82,7 @@ bool print_menu(Season& s, Platform& p, PdfFilesPrinter& pdf, const Step& st, QS
         error = QStringLiteral("week %1: the unpaid list could not be written").arg(st.week + 1);
         return false;
     }
-    if (st.menu_blank && !print_blank_sheet(pdf, s)) {
+    if (st.menu_blank && !print_blank_sheet(pdf, s, *p.clock)) {
         error = QStringLiteral("week %1: the blank pick sheet could not be written").arg(st.week + 1);
         return false;
     }
