@@ -13,7 +13,9 @@ pkgs=(cmake g++ make pkg-config qt6-base-dev libxkbcommon-dev libgtest-dev libgm
       # the web server's HTTPS test makes its certificate with it
       openssl
       # the browser tests of the pool's pages: Debian's chromium, driven from node
-      chromium nodejs npm)
+      chromium nodejs npm
+      # the browser test of a replayed season moves the program's real date with its library
+      faketime)
 missing=()
 for p in "${pkgs[@]}"; do
   # A node from elsewhere (NodeSource's nodejs) brings its own npm, which Debian's npm conflicts with.
