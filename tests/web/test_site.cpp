@@ -401,6 +401,21 @@ TEST_F(ReplaySite, AStartedGameIsLockedOnThePickPageAndAFormCannotChangeIt) {
     EXPECT_EQ(files(), stored);
 }
 
+TEST_F(ReplaySite, AStartedTiebreakerGameKeepsTheStoredScores) {
+    submit(ann, QStringLiteral("Ann"), kAnnPin, QStringLiteral("home"));
+    // A week without a Monday game: its last game is the tiebreaker, here on Thursday.
+    auto tiebreak_day = [&]() -> QString& { return pool.s.days(pick_rows(pool.s, kWeek + 1).monday->home, kWeek + 1); };
+    tiebreak_day() = QStringLiteral("sun");
+    tiebreak_day() = QStringLiteral("thu");
+    ASSERT_TRUE(pick_rows(pool.s, kWeek + 1).last_game_tiebreak);
+    on_day(3);
+    ann.get("/picks");
+    EXPECT_EQ(ann.body().count(u"readonly aria-describedby=\"tiebreak-locked\""), 2) << ann.body().toStdString();
+    EXPECT_TRUE(ann.body().contains(u"id=\"tiebreak-locked\">locked: this game has started</p>"));
+    ASSERT_EQ(ann.post("/picks", all_picks(QStringLiteral("home"), 30, 3)).status, 200);
+    EXPECT_EQ(pick_number(pool.s, row(QStringLiteral("Ann")), field::tiebreak_total, kWeek), 37) << "20 and 17 kept";
+}
+
 TEST_F(Site, ASeasonOpenForLookingOnlyTakesNoPicksAndNoNewPlayers) {
     Client bob = client();
     bob.sign_in(QStringLiteral("Bob"), kBobPin);
