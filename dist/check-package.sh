@@ -23,7 +23,7 @@ list=$(dpkg-deb -c "$deb" | awk '{print $6}')
 need=("./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml"
       "./usr/share/icons/hicolor/scalable/apps/$id.svg"
       ./usr/share/doc/oddsmith97/README.md ./usr/share/doc/oddsmith97/copyright
-      ./usr/share/doc/oddsmith97/changelog.gz)
+      ./usr/share/doc/oddsmith97/changelog.gz ./usr/share/oddsmith97/games1997.csv)
 for n in 16 22 24 32 48 64 128 256; do need+=("./usr/share/icons/hicolor/${n}x${n}/apps/$id.png"); done
 for p in "${programs[@]}"; do need+=("./usr/bin/$p" "./usr/share/man/man1/$p.1.gz"); done
 for f in "${need[@]}"; do grep -qxF "$f" <<<"$list" || fail "$deb lacks $f"; done
@@ -33,7 +33,7 @@ if grep -E '/(LICENSE|COPYING)$' <<<"$list"; then fail "$deb installs the licenc
 if grep -E '\.dat$|\.rle$' <<<"$list"; then fail "$deb installs season files"; fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6 fonts-liberation; do
+for lib in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6 fonts-liberation fonts-dejavu-core; do
   grep -q "\b$lib\b" <<<"$depends" || fail "Depends ($depends) does not name $lib"
 done
 

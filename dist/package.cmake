@@ -15,8 +15,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/oddsmith97/oddsmith97")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The screens' fonts stand in metrically for the ones the layouts were measured with.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# The screens' fonts stand in metrically for the ones the layouts were measured with; DejaVu
+# is the face Qt draws its own texts in (the menu bar), which a minimal system lacks.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 # Before packing, dist/package_files.cmake strips the programs and writes their debugging

@@ -5,6 +5,7 @@
 #include "dist/program_icon.h"
 #include "mainwin/app/program.h"
 #include "platform/command_line.h"
+#include "platform/display.h"
 #include "platform/ui/qt_platform.h"
 #include "web/web_service.h"
 
@@ -43,6 +44,10 @@ int main(int argc, char** argv) {
     if (cl.parser().isSet(serve_option) &&
         !o97::web::parse_listen_spec(cl.parser().value(serve_option), &serve.emplace().address, &serve->port))
         return cl.error(QStringLiteral("--serve takes [ADDR:]PORT, a port of 0 to 65535 (see --help)")).print();
+    if (!o97::display_found(raw)) {
+        std::fprintf(stderr, "%s\n", o97::kNoDisplayMessage);
+        return 1;
+    }
 
 #ifdef __GLIBC__
     // The program's few threads (the fonts' warm-up below, the window system's own) share

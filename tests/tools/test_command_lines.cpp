@@ -21,9 +21,9 @@ struct ProgramRun {
 
 // Runs a program in the directory cwd with a data home of its own, so that nothing it
 // might create can land anywhere else.
-ProgramRun run(const QString& program, const QStringList& args, const QString& cwd) {
+ProgramRun run(const QString& program, const QStringList& args, const QString& cwd,
+               QProcessEnvironment env = QProcessEnvironment::systemEnvironment()) {
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_DATA_HOME", cwd + "/data-home");
     env.insert("HOME", cwd);
     p.setProcessEnvironment(env);
@@ -105,4 +105,21 @@ TEST(CommandLines, TodayIsExactlyADate) {
             EXPECT_TRUE(r.err.contains("'" + bad + "' is not a date YYYY-MM-DD")) << r.err.toStdString();
         }
     EXPECT_FALSE(QFileInfo::exists(cwd.path() + "/new"));
+}
+
+// Without a display the window program says so in words, on one line, and ends non-zero
+// before Qt's platform plugin would abort; the same when X11 is asked for and absent.
+TEST(CommandLines, WindowProgramWithoutADisplay) {
+    for (const QString& platform : {QString(), QString("xcb")}) {
+        QTemporaryDir cwd;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+        if (!platform.isEmpty()) env.insert("QT_QPA_PLATFORM", platform);
+        const ProgramRun r = run(build_dir() + "/mainwin/app/oddsmith97", {}, cwd.path(), env);
+        EXPECT_EQ(r.code, 1) << platform.toStdString();
+        EXPECT_EQ(r.err, "Oddsmith 97 needs a desktop session: no display was found. The report tool, "
+                         "oddsmith97-report, works without one.\n");
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_EQ(QDir(cwd.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
+    }
 }
