@@ -38,7 +38,11 @@ const runtime = mkdtempSync(join(tmpdir(), 'o97-xdg-'));
 const fakeLib = ['/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1', '/usr/lib/faketime/libfaketime.so.1']
   .find((f) => existsSync(f));
 if (!fakeLib) throw new Error('libfaketime is missing: run scripts/install-deps.sh');
-const fakeEnv = (date) => ({ LD_PRELOAD: fakeLib, FAKETIME: `@${date} 12:00:00`, FAKETIME_DONT_FAKE_MONOTONIC: '1' });
+// Under the sanitizers the preloaded library comes before their runtime, which they then allow.
+const fakeEnv = (date) => ({
+  LD_PRELOAD: fakeLib, FAKETIME: `@${date} 12:00:00`, FAKETIME_DONT_FAKE_MONOTONIC: '1',
+  ASAN_OPTIONS: [process.env.ASAN_OPTIONS, 'verify_asan_link_order=0'].filter(Boolean).join(':'),
+});
 // Starts the program on a season (the fresh one unless told), serving on a free loopback
 // port; resolves to the pages' address. realDate: the real date the program sees (then
 // without --today, so that a replay follows it).
