@@ -26,6 +26,8 @@ pkgs=(
   openssl
   # the browser tests of the pool's pages: Debian's chromium, driven from node
   chromium nodejs npm
+  # the browser test of a replayed season moves the program's real date with its library
+  faketime
 )
 missing=()
 for p in "${pkgs[@]}"; do

@@ -113,6 +113,7 @@ PickForm pick_form_of(const Season& s, const EntryScreen& e) {
         g.visitor = v.caption;
         g.tick = h.ticked ? 1 : v.ticked ? 2 : 0;
         g.red = h.red || v.red;
+        g.locked = h.locked || v.locked;
         if (r < int(games.rows.size())) {
             const Game& game = games.rows[r];
             const auto line = s.odds(game.home, gw).try_number();
@@ -135,6 +136,7 @@ PickForm pick_form_of(const Season& s, const EntryScreen& e) {
     f.monday_visitor = e.monday_visitor;
     f.home_score = e.scr[0].trimmed();
     f.visitor_score = e.scr[1].trimmed();
+    f.tiebreak_locked = e.tiebreak_locked;
     f.picks_due = e.picks_due;
     return f;
 }
@@ -148,10 +150,17 @@ HttpResponse pick_form_page(const Page& p, int status, const PickForm& f) {
     for (int r = 0; r < int(f.games.size()); ++r) {
         const PickGame& g = f.games[r];
         const QString name = QStringLiteral("g%1").arg(r);
-        b += QStringLiteral("<fieldset class=\"game%1\"%2><legend>%3 at %4</legend><p class=\"odds\">%5, %6%7</p>")
-                 .arg(g.red ? QStringLiteral(" missing") : QString(),
-                      g.red ? QStringLiteral(" aria-describedby=\"%1-missing\"").arg(name) : QString(), esc(g.visitor),
-                      esc(g.home), esc(g.day), esc(g.line), g.locked ? QStringLiteral(" (locked)") : QString());
+        // What the sighted player reads beside the game, a screen reader reads with it.
+        QStringList described;
+        if (g.locked) described << name + QStringLiteral("-locked");
+        if (g.red) described << name + QStringLiteral("-missing");
+        b += QStringLiteral("<fieldset class=\"game%1\"%2><legend>%3 at %4</legend><p class=\"odds\">%5, %6</p>")
+                 .arg(QString(g.red ? QStringLiteral(" missing") : QString()) + (g.locked ? QStringLiteral(" locked") : QString()),
+                      described.isEmpty() ? QString()
+                                          : QStringLiteral(" aria-describedby=\"%1\"").arg(described.join(u' ')),
+                      esc(g.visitor), esc(g.home), esc(g.day), esc(g.line));
+        if (g.locked)
+            b += QStringLiteral("<p class=\"locked-note\" id=\"%1-locked\">locked: this game has started</p>").arg(name);
         for (int side : {1, 2}) {
             const QString id = name + (side == 1 ? QStringLiteral("h") : QStringLiteral("v"));
             b += QStringLiteral("<label for=\"%1\"><input type=\"radio\" id=\"%1\" name=\"%2\" value=\"%3\"%4%5> %6</label>")
@@ -168,12 +177,17 @@ HttpResponse pick_form_page(const Page& p, int status, const PickForm& f) {
     b += QStringLiteral("<fieldset class=\"tiebreak\"><legend>%1</legend>").arg(esc(f.tiebreak_heading));
     if (!f.monday_home.isEmpty())
         b += QStringLiteral("<p>%1 at %2: the points each team scores.</p>").arg(esc(f.monday_visitor), esc(f.monday_home));
+    if (f.tiebreak_locked)
+        b += QStringLiteral("<p class=\"locked-note\" id=\"tiebreak-locked\">locked: this game has started</p>");
+    const QString score_lock =
+        f.tiebreak_locked ? QStringLiteral(" readonly aria-describedby=\"tiebreak-locked\"") : QString();
     b += QStringLiteral("<p><label for=\"home\">%1 points</label><input id=\"home\" name=\"home\" inputmode=\"numeric\" "
-                        "maxlength=\"3\" size=\"3\" value=\"%2\"></p>"
+                        "maxlength=\"3\" size=\"3\" value=\"%2\"%5></p>"
                         "<p><label for=\"visitor\">%3 points</label><input id=\"visitor\" name=\"visitor\" "
-                        "inputmode=\"numeric\" maxlength=\"3\" size=\"3\" value=\"%4\"></p></fieldset>\n")
+                        "inputmode=\"numeric\" maxlength=\"3\" size=\"3\" value=\"%4\"%5></p></fieldset>\n")
              .arg(esc(f.monday_home.isEmpty() ? QStringLiteral("Home") : f.monday_home), esc(f.home_score),
-                  esc(f.monday_visitor.isEmpty() ? QStringLiteral("Visitor") : f.monday_visitor), esc(f.visitor_score));
+                  esc(f.monday_visitor.isEmpty() ? QStringLiteral("Visitor") : f.monday_visitor), esc(f.visitor_score),
+                  score_lock);
     if (f.ask_lock)
         b += QStringLiteral("<fieldset><legend>Lock your entry?</legend><p>Your Pool Master can unlock it if you wish "
                             "to change it later.</p><label for=\"lock-yes\"><input type=\"radio\" id=\"lock-yes\" "
@@ -268,6 +282,8 @@ QByteArray style_sheet() {
         ".odds{margin:0 0 .25rem;color:#333}\n"
         ".missing{border:2px solid #b00020;background:#fff0f0}\n"
         ".missing-note{color:#b00020;margin:.25rem 0 0;font-weight:bold}\n"
+        ".locked{background:#f2f2f2}\n"
+        ".locked-note{color:#333;margin:.25rem 0 0;font-style:italic}\n"
         ".notes{border-left:4px solid #12305a;background:#eef3fb;padding:.25rem .75rem;margin:0 0 1rem}\n"
         ".notes.error{border-color:#b00020;background:#fff0f0}\n"
         ".help{margin-top:-.5rem;font-size:.9rem;color:#333}\n"

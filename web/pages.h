@@ -37,13 +37,14 @@ struct PickGame {
     QString line, day;      // the favourite and its line; the game's day
     int tick = 0;           // 0 none, 1 home, 2 visitor
     bool red = false;       // left without a pick at a submit
-    bool locked = false;    // its pick can no longer change
+    bool locked = false;    // its game has started: its pick can no longer change
 };
 
 struct PickForm {
     std::vector<PickGame> games;
     QString tiebreak_heading, monday_home, monday_visitor;
     QString home_score, visitor_score;
+    bool tiebreak_locked = false;  // the tiebreaker's game has started: the scores stay
     QString picks_due;
     QStringList notes;  // what the entry code said
     QByteArray token;

@@ -9,6 +9,7 @@
 #include "pool/week_screen.h"
 #include "web/forms.h"
 #include "web/pages.h"
+#include "web/secrecy.h"
 
 #include <QUrl>
 
@@ -114,19 +115,6 @@ struct Visit {
     }
 };
 
-// Marks the games whose pick the entry code no longer lets change: on a copy of the open
-// entry each row is offered the other team; what the copy said is not kept.
-void mark_locked(Visit& v, PickForm& f) {
-    const size_t said = v.msgs.shown.size();
-    for (int r = 0; r < int(f.games.size()); ++r) {
-        PickEntry probe = v.e;
-        const int box = f.games[r].tick == 1 ? r + kVisitorBox : r;
-        probe.set_pick(box, true);
-        f.games[r].locked = !probe.screen().picks[box].ticked;
-    }
-    v.msgs.shown.resize(said);
-}
-
 QStringList players_by_row(const Season& s) {
     QStringList out;
     for (int p = 0; p < player_count(s); ++p) out << s.users[p];
@@ -152,10 +140,6 @@ bool plain_name(const QString& name) {
         if (c == u'<' || c == u'>' || c == u'&' || c == u'"' || c == u'\'' || c.unicode() < 0x20) return false;
     return true;
 }
-
-// Whether other players' picks of the selected week are still secret: until its entries
-// are locked (by the Pool Master, or as a past week at start-up) or the week has passed.
-bool picks_secret(const Season& s) { return !entry_locked(s, s.cur_week) && s.cur_week >= s.start_week; }
 
 }  // namespace
 
@@ -406,7 +390,6 @@ HttpResponse PoolSite::pick_page(Ctx& c) {
                              {"/players", QStringLiteral("Player Summaries")}});
     }
     PickForm f = pick_form_of(s_, v.e.screen());
-    mark_locked(v, f);
     f.notes = v.notes();
     f.token = c.token();
     f.ask_lock = password_set(s_) && !s_.batch_entry;
@@ -491,7 +474,6 @@ HttpResponse PoolSite::pick_post(Ctx& c) {
         return message_page(c.page(QStringLiteral("Form not read")), 400,
                             QStringLiteral("The form could not be read. Nothing was stored."));
     }
-    mark_locked(v, f);
     f.token = c.token();
     f.ask_lock = password_set(s_) && !s_.batch_entry;
     f.has_entry = has_entry(s_, *find_player(s_, player), s_.cur_week);
@@ -557,7 +539,7 @@ HttpResponse PoolSite::view_page(Ctx& c, int which) {
     NullPointer pointer;
     Platform p = quiet(window_, msgs, gauge, pointer);
     const QString me = c.session->player;
-    const bool secret = picks_secret(s_);
+    const PickSecrecy secrecy = pick_secrecy(s_, window_.clock ? window_.clock->today() : s_.today);
     static const QString titles[] = {QStringLiteral("Season standings"), QStringLiteral("Weekly Summaries"),
                                      QStringLiteral("Player Summaries")};
     Page page = c.page(titles[which] + QStringLiteral(" - ") + s_.week_text);
@@ -575,8 +557,8 @@ HttpResponse PoolSite::view_page(Ctx& c, int which) {
         if (const auto l = v.label(QStringLiteral("Label7(1)"))) lines << *l;
         if (const ViewGrid* g = v.grid(QStringLiteral("season_grid(0)"))) {
             auto rows = g->rows;
-            // The Monday pick and the points of others stay hidden while the week is open.
-            for (size_t r = 1; secret && r < rows.size(); ++r)
+            // The Monday pick and the points of others stay hidden until the Monday game is locked.
+            for (size_t r = 1; !secrecy.monday_shown && r < rows.size(); ++r)
                 if (rows[r].size() > 6 && !rows[r][1].trimmed().isEmpty() && rows[r][1].trimmed() != me.trimmed())
                     for (int col : {4, 5, 6}) rows[r][col] = kHiddenPick;
             tables.push_back({QStringLiteral("The week's results"), rows, {}});
@@ -584,17 +566,24 @@ HttpResponse PoolSite::view_page(Ctx& c, int which) {
         if (const auto l = v.label(QStringLiteral("Label9(0)"))) lines << *l;
     } else if (const ViewGrid* g = v.grid(QStringLiteral("week_grid"))) {
         auto rows = g->rows;
-        if (secret && !rows.empty())
+        // Rows from 1 are the pick rows in the entry screen's order; then the Monday game
+        // and its tiebreaker points (the grid's last two rows).
+        auto shown = [&](size_t r) {
+            if (r + 2 >= rows.size()) return secrecy.monday_shown;
+            return r - 1 < secrecy.row_shown.size() ? bool(secrecy.row_shown[r - 1]) : secrecy.all_shown();
+        };
+        if (!rows.empty())
             for (size_t col = 1; col < rows[0].size(); ++col)
                 if (rows[0][col].trimmed() != me.trimmed())
                     for (size_t r = 1; r < rows.size(); ++r)
-                        if (!rows[r][col].isEmpty()) rows[r][col] = kHiddenPick;
+                        if (!rows[r][col].isEmpty() && !shown(r)) rows[r][col] = kHiddenPick;
         tables.push_back({QStringLiteral("Picks of every player"), rows, QStringLiteral("Game")});
         for (const char* l : {"playcnt_lbl", "Pooldol_lbl"})
             if (const auto t = v.label(QString::fromLatin1(l))) lines << *t;
     }
-    if (secret && which != 0)
-        lines << QStringLiteral("Other players' picks are hidden until the week's picks close.");
+    if (!secrecy.all_shown() && which != 0)
+        lines << (secrecy.any_shown() ? QStringLiteral("Other players' picks are hidden for every game not yet started.")
+                                      : QStringLiteral("Other players' picks are hidden until the week's picks close."));
     return view_tables_page(page, lines, tables);
 }
 

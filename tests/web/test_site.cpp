@@ -9,6 +9,9 @@
 #include "pool/players.h"
 #include "web/forms.h"
 
+#include "pool/week_screen.h"
+
+#include <QDir>
 #include <gtest/gtest.h>
 
 using namespace o97;
@@ -26,6 +29,13 @@ struct Site : ::testing::Test {
         return c;
     }
     int row(const QString& name) { return *find_player(pool.s, name); }
+    // Every file of the season folder with its bytes.
+    std::map<QString, QByteArray> files() const {
+        std::map<QString, QByteArray> out;
+        for (const QString& f : QDir(pool.dir.path()).entryList(QDir::Files))
+            out[f] = testing_support::file_bytes(pool.dir.filePath(f));
+        return out;
+    }
 };
 
 TEST_F(Site, SignInOpensThePickPageOfTheSelectedWeekAndSignOutEndsIt) {
@@ -283,6 +293,160 @@ TEST_F(Site, MalformedAndForeignRequestsAreRefusedInWords) {
     EXPECT_EQ(ann.get("/etc/passwd").status, 404);
     EXPECT_TRUE(ann.body().contains(u"There is no such page in the pool."));
     EXPECT_FALSE(has_entry(pool.s, row(QStringLiteral("Ann")), kWeek));
+}
+
+// A replayed season on the days of week 10's real week: the first pick row's game moved
+// to Thursday, so that on Friday it alone has started.
+struct ReplaySite : Site {
+    void SetUp() override {
+        pool.s.replayed = true;
+        count_byes(pool.s);
+        pool.s.days(pick_rows(pool.s, kWeek + 1).rows[0].home, kWeek + 1) = QStringLiteral("thu");
+        on_day(0);
+    }
+    // 0 the week's Tuesday .. 6 its Monday.
+    void on_day(int d) { pool.hp.clock.date = pool.s.week_dates[kWeek - 1].addDays(d); }
+    void submit(Client& c, const QString& name, const QString& pin, const QString& side) {
+        c.sign_in(name, pin);
+        c.get("/picks");
+        ASSERT_EQ(c.post("/picks", all_picks(side, 20, 17)).status, 200) << c.body().toStdString();
+    }
+};
+
+TEST_F(ReplaySite, OtherPlayersPicksAreShownGameByGameAsTheGamesStart) {
+    Client bob = client();
+    submit(bob, QStringLiteral("Bob"), kBobPin, QStringLiteral("home"));
+    submit(ann, QStringLiteral("Ann"), kAnnPin, QStringLiteral("visitor"));
+    struct Case {
+        int day;
+        bool replayed;
+        int hidden;  // of Bob's 13 picks, his Monday pick and his points
+        const char16_t* says;
+    };
+    const std::vector<Case> cases = {
+        {0, true, 15, u"hidden until the week"},
+        {3, true, 14, u"hidden for every game not yet started"},  // Friday: the Thursday game
+        {5, true, 2, u"hidden for every game not yet started"},   // Sunday: all but Monday night
+        {6, true, 0, nullptr},
+        {6, false, 15, u"hidden until the week"},  // no replay: the week's own lock
+    };
+    for (const Case& c : cases) {
+        on_day(c.day);
+        pool.s.replayed = c.replayed;
+        ASSERT_EQ(ann.get("/players").status, 200);
+        const QString b = ann.body();
+        EXPECT_EQ(b.count(u"<td>hidden</td>"), c.hidden) << c.day;
+        EXPECT_EQ(c.says && b.contains(QString::fromUtf16(c.says)), bool(c.says)) << c.day;
+        EXPECT_FALSE(b.contains(u"picks are hidden") && !c.says) << c.day;
+        EXPECT_EQ(ann.get("/weekly").status, 200);
+    }
+    on_day(3);
+    pool.s.replayed = true;
+    ann.get("/players");
+    const QString b = ann.body();
+    const qsizetype first = b.indexOf(u"</th>", b.indexOf(u"<tbody>"));
+    ASSERT_GT(first, 0);
+    EXPECT_FALSE(b.mid(first, b.indexOf(u"</tr>", first) - first).contains(u"hidden")) << "the Thursday game's row";
+}
+
+TEST_F(ReplaySite, AStartedGameIsLockedOnThePickPageAndAFormCannotChangeIt) {
+    submit(ann, QStringLiteral("Ann"), kAnnPin, QStringLiteral("home"));
+    on_day(3);
+    ASSERT_EQ(ann.get("/picks").status, 200);
+    QString b = ann.body();
+    EXPECT_EQ(b.count(u"locked: this game has started"), 1);
+    EXPECT_TRUE(b.contains(u"<fieldset class=\"game locked\" aria-describedby=\"g0-locked\">"));
+    EXPECT_EQ(b.count(u" disabled"), 2) << "the two radio buttons of the Thursday game";
+    EXPECT_TRUE(b.contains(u"id=\"g0h\" name=\"g0\" value=\"home\" checked disabled"));
+    EXPECT_TRUE(b.contains(u"<input type=\"hidden\" name=\"g0\" value=\"home\">")) << "Submit sends the stored pick";
+
+    // Forged forms: the locked game changed, cleared, or picked by a player without an entry.
+    const auto before = files();
+    const int a = row(QStringLiteral("Ann"));
+    const auto block = pool.s.picks[a];
+    auto changed = all_picks(QStringLiteral("visitor"), 24, 10);
+    auto cleared = changed;
+    cleared.erase(QStringLiteral("g0"));
+    for (const auto& f : {changed, cleared}) {
+        ann.get("/picks");
+        EXPECT_EQ(ann.post("/picks", f).status, 409);
+        EXPECT_TRUE(ann.body().contains(u"These games are locked and cannot be changed: ")) << ann.body().toStdString();
+        EXPECT_TRUE(ann.body().contains(u"Nothing was stored."));
+    }
+    Client bob = client();
+    bob.sign_in(QStringLiteral("Bob"), kBobPin);
+    bob.get("/picks");
+    EXPECT_TRUE(bob.body().contains(u"id=\"g0h\" name=\"g0\" value=\"home\" disabled"));
+    EXPECT_EQ(bob.post("/picks", all_picks(QStringLiteral("home"), 20, 17)).status, 409);
+    EXPECT_EQ(files(), before) << "no file written";
+    EXPECT_EQ(pool.s.picks[a], block);
+    EXPECT_FALSE(has_entry(pool.s, row(QStringLiteral("Bob")), kWeek));
+
+    // The page's own Submit keeps the locked game's pick and changes the rest.
+    auto kept = changed;
+    kept[QStringLiteral("g0")] = QStringLiteral("home");
+    ann.get("/picks");
+    ASSERT_EQ(ann.post("/picks", kept).status, 200) << ann.body().toStdString();
+    ann.get("/picks");
+    EXPECT_EQ(ann.body().count(u"value=\"home\" checked"), 1);
+    EXPECT_EQ(ann.body().count(u"value=\"visitor\" checked"), 12);
+
+    // Monday: every game has started, and the week takes no entry.
+    on_day(6);
+    EXPECT_EQ(bob.get("/picks").status, 409);
+    EXPECT_TRUE(bob.body().contains(u"every game of it has started")) << bob.body().toStdString();
+    const auto stored = files();
+    EXPECT_EQ(bob.post("/picks", all_picks(QStringLiteral("home"), 20, 17)).status, 409);
+    EXPECT_TRUE(bob.body().contains(u"Nothing was stored."));
+    EXPECT_EQ(files(), stored);
+}
+
+TEST_F(ReplaySite, AStartedTiebreakerGameKeepsTheStoredScores) {
+    submit(ann, QStringLiteral("Ann"), kAnnPin, QStringLiteral("home"));
+    // A week without a Monday game: its last game is the tiebreaker, here on Thursday.
+    auto tiebreak_day = [&]() -> QString& { return pool.s.days(pick_rows(pool.s, kWeek + 1).monday->home, kWeek + 1); };
+    tiebreak_day() = QStringLiteral("sun");
+    tiebreak_day() = QStringLiteral("thu");
+    ASSERT_TRUE(pick_rows(pool.s, kWeek + 1).last_game_tiebreak);
+    on_day(3);
+    ann.get("/picks");
+    EXPECT_EQ(ann.body().count(u"readonly aria-describedby=\"tiebreak-locked\""), 2) << ann.body().toStdString();
+    EXPECT_TRUE(ann.body().contains(u"id=\"tiebreak-locked\">locked: this game has started</p>"));
+    ASSERT_EQ(ann.post("/picks", all_picks(QStringLiteral("home"), 30, 3)).status, 200);
+    EXPECT_EQ(pick_number(pool.s, row(QStringLiteral("Ann")), field::tiebreak_total, kWeek), 37) << "20 and 17 kept";
+}
+
+TEST_F(Site, ASeasonOpenForLookingOnlyTakesNoPicksAndNoNewPlayers) {
+    Client bob = client();
+    bob.sign_in(QStringLiteral("Bob"), kBobPin);
+    bob.get("/picks");
+    ASSERT_EQ(bob.post("/picks", all_picks(QStringLiteral("home"), 20, 17)).status, 200);
+    const QString why = QStringLiteral("The replay file cannot be followed (bad line 3).");
+    pool.s.looking_only = why;
+    pool.pins.set_join_allowed(true);
+    ASSERT_TRUE(pool.pins.save());
+    const auto before = files();
+
+    EXPECT_EQ(ann.sign_in(QStringLiteral("Ann"), kAnnPin).status, 303) << "sign-in still works";
+    EXPECT_EQ(ann.get("/picks").status, 409);
+    EXPECT_TRUE(ann.body().contains(u"This season is open for looking only"));
+    EXPECT_TRUE(ann.body().contains(why));
+    EXPECT_EQ(ann.post("/picks", all_picks(QStringLiteral("visitor"), 20, 17)).status, 409);
+    EXPECT_TRUE(ann.body().contains(why) && ann.body().contains(u"Nothing was stored."));
+    for (const char* view : {"/players", "/standings", "/weekly"}) EXPECT_EQ(ann.get(view).status, 200) << view;
+    EXPECT_EQ(bob.get("/entry").status, 409) << "the entry code opens no entry, not even to look at";
+    EXPECT_TRUE(bob.body().contains(why));
+    ann.get("/players");
+    EXPECT_TRUE(ann.body().contains(u">Bob</th>"));
+
+    Client cara = client();
+    cara.get("/join");
+    cara.post("/join", {{QStringLiteral("name"), QStringLiteral("Cara")}, {QStringLiteral("pin"), QStringLiteral("2468")},
+                        {QStringLiteral("pin2"), QStringLiteral("2468")}});
+    EXPECT_EQ(cara.last.status, 409);
+    EXPECT_TRUE(cara.body().contains(why));
+    EXPECT_EQ(player_count(pool.s), 2);
+    EXPECT_EQ(files(), before) << "no file written, the PIN file neither";
 }
 
 TEST(Forms, ParseStrictlyAndEscapeEverything) {

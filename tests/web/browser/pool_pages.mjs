@@ -3,17 +3,21 @@
 // game, submits and sees the stored entry, which the pool's files then hold as Player
 // Summaries shows them (the report tool computes the screen from the files); the refusals (a name with markup, a missing form
 // token, a wrong PIN) each answer in words; every page passes an axe-core audit with no
-// serious or critical violation; the pick page is photographed 360 pixels wide.
+// serious or critical violation; the pick page is photographed 360 pixels wide. Then a
+// replayed season (made by the season tool) on the days of its week, the program's real date
+// moved by libfaketime: on Sunday the started games show locked, a forged form that changes
+// one is refused and writes nothing, the page's own Submit keeps their picks; on Monday the
+// week takes no entry.
 //
-// node pool_pages.mjs PROGRAM REPORT_TOOL NODE_MODULES OUT_DIR
+// node pool_pages.mjs PROGRAM REPORT_TOOL SEASON_TOOL NODE_MODULES OUT_DIR
 
 import { execFileSync, spawn } from 'node:child_process';
-import { closeSync, mkdtempSync, openSync, readFileSync, rmSync, writeFileSync, writeSync } from 'node:fs';
+import { closeSync, existsSync, mkdtempSync, openSync, readdirSync, readFileSync, rmSync, writeFileSync, writeSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 
-const [program, reportTool, modules, outDir] = process.argv.slice(2);
+const [program, reportTool, seasonTool, modules, outDir] = process.argv.slice(2);
 const require = createRequire(join(resolve(modules), 'x.js'));
 const puppeteer = require('puppeteer-core');
 // Evaluated through the DevTools protocol, which the pages' CSP (no inline script) does not stop.
@@ -26,13 +30,27 @@ function check(ok, what) {
 }
 
 const season = mkdtempSync(join(tmpdir(), 'o97-web-'));
+const replayRoot = mkdtempSync(join(tmpdir(), 'o97-replay-'));
+const replay = join(replayRoot, 'pool97');
 writeFileSync(join(season, 'webpins.txt'), 'oddsmith97 web pins 1\njoin yes\n');
 const runtime = mkdtempSync(join(tmpdir(), 'o97-xdg-'));
-// Starts the program on the season, serving on a free loopback port; resolves to the pages' address.
+// The real date of a program run, moved by Debian's libfaketime (the clock runs on from it).
+const fakeLib = ['/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1', '/usr/lib/faketime/libfaketime.so.1']
+  .find((f) => existsSync(f));
+if (!fakeLib) throw new Error('libfaketime is missing: run scripts/install-deps.sh');
+// Under the sanitizers the preloaded library comes before their runtime, which they then allow.
+const fakeEnv = (date) => ({
+  LD_PRELOAD: fakeLib, FAKETIME: `@${date} 12:00:00`, FAKETIME_DONT_FAKE_MONOTONIC: '1',
+  ASAN_OPTIONS: [process.env.ASAN_OPTIONS, 'verify_asan_link_order=0'].filter(Boolean).join(':'),
+});
+// Starts the program on a season (the fresh one unless told), serving on a free loopback
+// port; resolves to the pages' address. realDate: the real date the program sees (then
+// without --today, so that a replay follows it).
 let app;
-function start() {
-  app = spawn(program, ['--today', '1997-10-01', '--serve', '127.0.0.1:0', season], {
-    env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', XDG_RUNTIME_DIR: runtime },
+function start({ dir = season, realDate } = {}) {
+  const args = realDate ? ['--serve', '127.0.0.1:0', dir] : ['--today', '1997-10-01', '--serve', '127.0.0.1:0', dir];
+  app = spawn(program, args, {
+    env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', XDG_RUNTIME_DIR: runtime, ...(realDate ? fakeEnv(realDate) : {}) },
     stdio: ['ignore', 'pipe', 'inherit'],
   });
   return new Promise((resolve, reject) => {
@@ -186,10 +204,79 @@ try {
   check(sent.status === 409 && sent.text.includes('Nothing was stored.'), 'picks sent to a locked week are refused');
   await go('/players');
   check(storedPicks !== '' && (await danasColumn()) === storedPicks, 'the stored entry is as it was (Player Summaries)');
+
+  // A replayed season: Week 02 is current in the real week from Tuesday 5 January 2027.
+  await stop();
+  execFileSync(seasonTool, ['--replay-new', replay], { env: { ...process.env, ...fakeEnv('2027-01-05') } });
+  writeFileSync(join(replay, 'webpins.txt'), 'oddsmith97 web pins 1\njoin yes\n');
+  const files = () => Object.fromEntries(readdirSync(replay).map((f) => [f, readFileSync(join(replay, f)).toString('hex')]));
+  const signIn = async () => {
+    await go('/');
+    await page.type('#name', 'Rita');
+    await page.type('#pin', '1357');
+    await submit('form[action="/signin"] button');
+  };
+  base = await start({ dir: replay, realDate: '2027-01-05' });
+  await page.setViewport({ width: 1024, height: 900 });
+  await go('/join');
+  await page.type('#name', 'Rita');
+  await page.type('#pin', '1357');
+  await page.type('#pin2', '1357');
+  await submit('button[type=submit]');
+  const replayGames = (await page.$$('fieldset.game')).length;
+  check(replayGames > 0 && (await page.$$('fieldset.locked')).length === 0, 'on Tuesday no game of the replay is locked');
+  for (let g = 0; g < replayGames; g++) await page.click(`#g${g}h`);
+  await page.type('#home', '24');
+  await page.type('#visitor', '10');
+  r = await submit('button[value=submit]');
+  check(r.status() === 200 && (await text()).includes('Your picks are stored.'), 'the replay entry is stored on Tuesday');
+
+  await stop();
+  base = await start({ dir: replay, realDate: '2027-01-10' });  // Sunday: only Monday night is ahead
+  await signIn();
+  r = await go('/picks');
+  const locked = await page.$$eval('fieldset.locked', (fs) => fs.map((f) => Number(f.querySelector('input[type=radio]').name.slice(1))));
+  const disabled = await page.$$eval('input[type=radio][disabled]', (e) => e.length);
+  const described = await page.$$eval('fieldset.locked', (fs) => fs.every((f) =>
+    document.getElementById(f.getAttribute('aria-describedby'))?.textContent === 'locked: this game has started'));
+  check(r.status() === 200 && locked.length > 0 && locked.length === replayGames && disabled === 2 * locked.length,
+        `on Sunday the started games show locked, their buttons disabled (${locked.length} of ${replayGames})`);
+  check(described && (await text()).includes('locked: this game has started'), 'each locked game says so in words, to a screen reader too');
+  await audit('pick page with locked games');
+  await page.setViewport({ width: 360, height: 740 });
+  await go('/picks');
+  check((await page.evaluate(() => document.documentElement.scrollWidth)) <= 360, 'the pick page with locked games fits 360 pixels');
+  await page.screenshot({ path: join(outDir, 'picks-locked-360.png'), fullPage: true });
+  await page.setViewport({ width: 1024, height: 900 });
+
+  const before = files();
+  const forged = await page.evaluate(async (n) => {
+    const token = document.querySelector('form[action="/picks"] input[name=token]').value;
+    const body = new URLSearchParams({ token, action: 'submit', home: '24', visitor: '10' });
+    for (let g = 0; g < n; g++) body.append(`g${g}`, g === 0 ? 'visitor' : 'home');
+    const resp = await fetch('/picks', { method: 'POST', body });
+    return { status: resp.status, text: await resp.text() };
+  }, replayGames);
+  check(forged.status === 409 && forged.text.includes('These games are locked and cannot be changed') &&
+        forged.text.includes('Nothing was stored.'), 'a forged form that changes a started game is refused in words');
+  check(JSON.stringify(files()) === JSON.stringify(before), "the refused form wrote nothing (every file's bytes)");
+  await go('/picks');
+  await page.$eval('#home', (e) => { e.value = ''; });
+  await page.type('#home', '27');
+  r = await submit('button[value=submit]');
+  check(r.status() === 200 && (await text()).includes('Your picks are stored.'), "the page's own Submit keeps the started games' picks");
+
+  await stop();
+  base = await start({ dir: replay, realDate: '2027-01-11' });  // Monday: every game has started
+  await signIn();
+  r = await go('/picks');
+  check(r.status() === 409 && (await text()).includes('every game of it has started'), 'on Monday the week takes no entry, in words');
+  await audit('every game started');
 } finally {
   await browser.close();
   await stop();
   rmSync(season, { recursive: true, force: true });
+  rmSync(replayRoot, { recursive: true, force: true });
   rmSync(runtime, { recursive: true, force: true });
 }
 if (failures) {
