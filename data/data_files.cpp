@@ -207,14 +207,72 @@ void read_name_cell(const Run& run, std::int64_t k, QString& cell, SharedTexts& 
     }
 }
 
-// A pick cell that a pick file can hold: text the program can have typed, without control
-// characters. Any three bytes decode as text, but a file of random bytes holds cells with
-// them in nearly every player's block.
-bool plausible_pick(const PickCell& c) {
-    for (QChar ch : c)
-        if (ch.unicode() < 0x20 || ch.unicode() == 0x7F) return false;
-    return true;
-}
+// The pick cells a pick file can hold, judged by what each field slot means: a team
+// picked (slots 0 to 14), a number (the tiebreaker, the week's wins and games, the
+// visitor's score) or a flag (the entry's lock and paid marks); blank where nothing was
+// ever stored. Any three bytes decode as text, but a file of random bytes holds cells that
+// are none of these in nearly every player's block.
+class PickJudge {
+public:
+    // The teams of each week's games from the season's team list and home/away/bye marks:
+    // a week in which no team plays (a where.dat not read, the weeks after the last game
+    // week) takes any team of the table, since nothing can tell its games.
+    explicit PickJudge(const Season& s) {
+        for (int w = 0; w < kFilePickWeeks; ++w) {
+            auto& week = teams_[static_cast<std::size_t>(w)];
+            if (w < kGameWeeks)
+                for (int t = 1; t <= kTeams; ++t)
+                    if (s.where(t, w + 1) != QLatin1String("b"))
+                        if (const auto row = find_table_row(s.teams[t])) week.push_back(cell_of(team_abbrev(*row)));
+            if (week.empty())
+                for (int row = 0; row < kTeams; ++row) week.push_back(cell_of(team_abbrev(row)));
+        }
+    }
+
+    bool plausible(const PickCell& c, int field, int week) const {
+        if (c == kBlank) return true;
+        switch (field) {
+        case 15: case 16: case 17: case 20: return number_cell(c);  // tiebreak total, wins, games, visitor score
+        case 18: return c == kZero || c == kOne || c == kTwo;      // entry lock: declined, locked, unlocked
+        case 19: return c == kZero || c == kOne;                   // entry paid
+        default: {  // a game's pick or the Monday-night pick; "0" in the block of a new player
+            if (c == kZero) return true;
+            const auto& teams = teams_[static_cast<std::size_t>(week)];
+            return std::find(teams.begin(), teams.end(), c) != teams.end();
+        }
+        }
+    }
+
+private:
+    static PickCell cell_of(const QString& t) {
+        PickCell c{QChar(' '), QChar(' '), QChar(' ')};
+        for (int i = 0; i < 3 && i < t.size(); ++i) c[static_cast<std::size_t>(i)] = t[i];
+        return c;
+    }
+    // A number as a pick cell holds it: blanks, a sign, digits with at most one point (cut
+    // after the third character: "24.", "-3 "), blanks.
+    static bool number_cell(const PickCell& c) {
+        std::size_t i = 0;
+        while (i < 3 && c[i] == QChar(' ')) ++i;
+        if (i < 3 && (c[i] == QChar('-') || c[i] == QChar('+'))) ++i;
+        int digits = 0;
+        bool point = false;
+        for (; i < 3; ++i) {
+            const char16_t u = c[i].unicode();
+            if (u >= u'0' && u <= u'9') ++digits;
+            else if (u == u'.' && !point) point = true;
+            else break;
+        }
+        while (i < 3 && c[i] == QChar(' ')) ++i;
+        return i == 3 && digits > 0;
+    }
+
+    static constexpr PickCell kBlank{QChar(' '), QChar(' '), QChar(' ')};
+    static constexpr PickCell kZero{QChar('0'), QChar(' '), QChar(' ')};
+    static constexpr PickCell kOne{QChar('1'), QChar(' '), QChar(' ')};
+    static constexpr PickCell kTwo{QChar('2'), QChar(' '), QChar(' ')};
+    std::array<std::vector<PickCell>, kFilePickWeeks> teams_;
+};
 
 // What a data file is on disk before the load reads it.
 struct FileState {
@@ -426,12 +484,6 @@ void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing, std::vect
         int have = 0;
         const char* r = picks.peek_run(pick_record(p, 0, 0), kPickRecordsPerPlayer, &have);
         decode_pick_rows(r, have, s.picks[p].data());
-        for (int f = 0; f < kFilePickFields; ++f)
-            for (int w = 0; w < kFilePickWeeks; ++w)
-                if (!plausible_pick(s.picks[p][f][w])) {
-                    s.picks[p][f][w] = {QChar(' '), QChar(' '), QChar(' ')};
-                    wrong_of(DataFile::Picks).add(pick_record(p, f, w));
-                }
         if (step) gauge.adv_gauge(step);
     }
 
@@ -466,6 +518,18 @@ void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing, std::vect
         }
     }
     for (DataFile f : kAllDataFiles) files[f].close();
+
+    // The picks are judged once the week's games are known.
+    {
+        const PickJudge judge(s);
+        for (int p = 0; p <= std::min(n, kPlayerSlots - 1); ++p)
+            for (int f = 0; f < kFilePickFields; ++f)
+                for (int w = 0; w < kFilePickWeeks; ++w)
+                    if (!judge.plausible(s.picks[p][f][w], f, w)) {
+                        s.picks[p][f][w] = {QChar(' '), QChar(' '), QChar(' ')};
+                        wrong_of(DataFile::Picks).add(pick_record(p, f, w));
+                    }
+    }
     if (!damaged) return;
 
     // What each file should hold: a fixed number of records, or for the pool's player and

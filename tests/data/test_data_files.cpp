@@ -165,7 +165,7 @@ TEST(DataFiles, PlayerCountRulesOfTheSave) {
     EXPECT_EQ(back.users[0], "Ann");
     EXPECT_EQ(back.users[3], "eof");
     EXPECT_EQ(back.users[4], "eof");
-    EXPECT_EQ(back.picks[2][0][5], s.picks[2][0][5]);
+    EXPECT_EQ(back.picks[2][15][5], s.picks[2][15][5]);
 }
 
 // user.dat whose record 2 holds "eof": no players, and picks.dat is still read for slot 0.
@@ -173,12 +173,12 @@ TEST(DataFiles, EmptyPlayerListStillReadsSlotZeroPicks) {
     QTemporaryDir dir;
     copy_bundled(dir.path());
     QByteArray picks = file_bytes(dir.path(), DataFile::Picks);
-    picks.replace(0, 3, "12 ");
+    picks.replace(0, 3, "0  ");
     picks.append(QByteArray(399 * 3, 'x'));  // slot 1 is not read
     write_bytes(data_file_path(dir.path(), DataFile::Picks), picks);
     const Season s = load_from(dir.path());
     EXPECT_EQ(player_count(s), 0);
-    EXPECT_EQ(s.picks[0][0][0], (PickCell{QChar('1'), QChar('2'), QChar(' ')}));
+    EXPECT_EQ(s.picks[0][0][0], (PickCell{QChar('0'), QChar(' '), QChar(' ')}));
     EXPECT_EQ(s.picks[1][0][0], (PickCell{QChar(' '), QChar(' '), QChar(' ')}));
     EXPECT_EQ(s.password, TaggedValue::text("none"));
 }
