@@ -331,7 +331,8 @@ QString records_text(std::int64_t from, std::int64_t to) {
 // The damage of one file from its state, its record length, the records the load reads
 // (at least `least`, at most `most`) and the records that did not decode.
 std::optional<DamagedFile> damage_of(DataFile f, const QString& path, const FileState& st, std::int64_t least,
-                                     std::int64_t most, const BadRecords& bad, const BadRecords& wrong) {
+                                     std::int64_t most, const BadRecords& bad, const BadRecords& wrong,
+                                     const BadRecords& kind) {
     DamagedFile d{f, path, {}, {}, st.regular, {}};
     if (!st.present) {
         d.what = st.what;
@@ -360,6 +361,14 @@ std::optional<DamagedFile> damage_of(DataFile f, const QString& path, const File
                                       .arg(bad.first));
         instead << (bad.count == 1 ? QStringLiteral("that record was read as its default")
                                    : QStringLiteral("those records were read as their defaults"));
+    }
+    if (kind.count > 0) {
+        what << (kind.count == 1 ? QStringLiteral("holds a value of the wrong kind (record %1)").arg(kind.first)
+                                 : QStringLiteral("holds %1 values of the wrong kind (the first: record %2)")
+                                       .arg(kind.count)
+                                       .arg(kind.first));
+        instead << (kind.count == 1 ? QStringLiteral("that record was read as its default")
+                                    : QStringLiteral("those records were read as their defaults"));
     }
     if (wrong.count > 0) {
         what << (wrong.count == 1 ? QStringLiteral("holds a value that cannot be right (record %1)").arg(wrong.first)
@@ -421,10 +430,18 @@ void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing, std::vect
         if (current) break;
         for (DataFile f : kAllDataFiles) files[f].close();
     }
-    std::array<BadRecords, kDataFileCount> bad, wrong;
+    std::array<BadRecords, kDataFileCount> bad, wrong, kinds;
     auto bad_of = [&bad](DataFile f) -> BadRecords& { return bad[static_cast<std::size_t>(f)]; };
     // Records that decode but hold a value that cannot be right; read as their defaults.
     auto wrong_of = [&wrong](DataFile f) -> BadRecords& { return wrong[static_cast<std::size_t>(f)]; };
+    // Records of a kind that the cell cannot hold (a text where a number must be, a null);
+    // read as their defaults, so that no screen meets them.
+    auto kind_of = [&kinds](DataFile f) -> BadRecords& { return kinds[static_cast<std::size_t>(f)]; };
+    auto number_or_default = [](TaggedValue& cell, const TaggedValue& fallback, BadRecords& kind, std::int64_t k) {
+        if (cell.reads_as_number()) return;
+        cell = fallback;
+        kind.add(k);
+    };
     // The few texts of the grids and tables repeat: each is decoded once, and shared.
     SharedTexts texts;
 
@@ -437,6 +454,8 @@ void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing, std::vect
                 read_tagged_cell(pool, pool_record(r, f), s.pool[r][f], texts, bad_of(DataFile::Pool));
                 gauge.adv_gauge(1);
             }
+            // The fee and the two lock flags are numbers.
+            for (int c : {0, 3, 4}) number_or_default(s.pool[r][c], TaggedValue::empty(), kind_of(DataFile::Pool), pool_record(r, c));
             // A week's fee (its first cell) that no fee can be, not a number or below 0, is no fee.
             TaggedValue& fee = s.pool[r][0];
             if (fee.is_numeric_kind() && !(fee.number() >= 0)) {
@@ -501,6 +520,9 @@ void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing, std::vect
             if (const char* rec = scores.record(r)) s.scores(t, w) = decode_score(rec);
             read_tagged_cell(odds, r, s.odds(t, w), texts, bad_of(DataFile::Odds));
             read_tagged_cell(diffs, r, s.diffs(t, w), texts, bad_of(DataFile::Diffs));
+            // A line and a point difference are numbers (a line typed as text reads as one).
+            number_or_default(s.odds(t, w), TaggedValue::int16(kNoValue), kind_of(DataFile::Odds), r);
+            number_or_default(s.diffs(t, w), TaggedValue::int16(kNoValue), kind_of(DataFile::Diffs), r);
             read_text_cell(where, r, s.where(t, w), texts, bad_of(DataFile::Where));
             read_text_cell(matchups, r, s.matchups(t, w), texts, bad_of(DataFile::Matchups));
             read_text_cell(days, r, s.days(t, w), texts, bad_of(DataFile::Days));
@@ -555,7 +577,7 @@ void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing, std::vect
         default: least = most = std::int64_t(kTeams) * kGameWeeks; break;
         }
         const QString path = data_file_path(s.app_path, f);
-        if (auto d = damage_of(f, path, state[static_cast<std::size_t>(f)], least, most, bad_of(f), wrong_of(f)))
+        if (auto d = damage_of(f, path, state[static_cast<std::size_t>(f)], least, most, bad_of(f), wrong_of(f), kind_of(f)))
             damaged->push_back(std::move(*d));
     }
 }

@@ -336,6 +336,13 @@ TEST(DamagedFiles, SaidOutLoudAndKeptBeforeASave) {
         {"pool.dat too long", DataFile::Pool,
          [](const QString& p) { write_bytes(p, file_bytes(p) + QByteArray(100, 0)); }, "is longer than its records allow (5500 bytes; at most 108 records of 50): what lies after record 108 was not read"},
         {"matchups.dat missing", DataFile::Matchups, [](const QString& p) { QFile::remove(p); }, "is missing"},
+        // Records of a kind their field cannot hold.
+        {"odds.dat with a text that is no number", DataFile::Odds,
+         [](const QString& p) { QByteArray b = file_bytes(p); b.replace(20, 10, tagged(TaggedValue::text("3x"), 10)); write_bytes(p, b); },
+         "holds a value of the wrong kind (record 3): that record was read as its default"},
+        {"pool.dat with a null fee", DataFile::Pool,
+         [](const QString& p) { QByteArray b = file_bytes(p); b.replace(54 * 50, 50, tagged(TaggedValue::null(), 50)); write_bytes(p, b); },
+         "holds a value of the wrong kind (record 55)"},
         // Picks that the program could never have written (slot 0's records).
         {"picks.dat with a pick that is no team", DataFile::Picks,
          [](const QString& p) { QByteArray b = file_bytes(p); b.replace(0, 3, "Xyz"); write_bytes(p, b); },

@@ -85,9 +85,18 @@ TEST(DataFiles, EveryKindSurvivesSaveAndLoad) {
     ASSERT_TRUE(saver.save(s));
     const Season back = load_from(dir.path());
     // A week's fee below 0 cannot be right: it reads back as no fee (the file keeps its bytes).
+    // A null or a text that is no number cannot be a line, a point difference, a fee or a
+    // lock flag: those read back as their defaults; every other field keeps every kind.
     Season want = s;
-    for (auto& row : want.pool)
+    for (auto& row : want.pool) {
         if (row[0].is_numeric_kind() && row[0].number() < 0) row[0] = TaggedValue::empty();
+        for (int c : {0, 3, 4})
+            if (!row[c].reads_as_number()) row[c] = TaggedValue::empty();
+    }
+    for (int t = 1; t <= kTeams; ++t)
+        for (int w = 1; w <= kGameWeeks; ++w)
+            for (TaggedValue* v : {&want.odds(t, w), &want.diffs(t, w)})
+                if (!v->reads_as_number()) *v = TaggedValue::int16(kNoValue);
     expect_same_tables(back, want);
 }
 
