@@ -354,30 +354,21 @@ std::optional<DamagedFile> damage_of(DataFile f, const QString& path, const File
                     .arg(len);
         instead << QStringLiteral("what lies after record %1 was not read").arg(most);
     }
-    if (bad.count > 0) {
-        what << (bad.count == 1 ? QStringLiteral("holds a record that does not decode (record %1)").arg(bad.first)
-                                : QStringLiteral("holds %1 records that do not decode (the first: record %2)")
-                                      .arg(bad.count)
-                                      .arg(bad.first));
-        instead << (bad.count == 1 ? QStringLiteral("that record was read as its default")
-                                   : QStringLiteral("those records were read as their defaults"));
-    }
-    if (kind.count > 0) {
-        what << (kind.count == 1 ? QStringLiteral("holds a value of the wrong kind (record %1)").arg(kind.first)
-                                 : QStringLiteral("holds %1 values of the wrong kind (the first: record %2)")
-                                       .arg(kind.count)
-                                       .arg(kind.first));
-        instead << (kind.count == 1 ? QStringLiteral("that record was read as its default")
-                                    : QStringLiteral("those records were read as their defaults"));
-    }
-    if (wrong.count > 0) {
-        what << (wrong.count == 1 ? QStringLiteral("holds a value that cannot be right (record %1)").arg(wrong.first)
-                                  : QStringLiteral("holds %1 values that cannot be right (the first: record %2)")
-                                        .arg(wrong.count)
-                                        .arg(wrong.first));
-        instead << (wrong.count == 1 ? QStringLiteral("that record was read as its default")
-                                     : QStringLiteral("those records were read as their defaults"));
-    }
+    // Records read as their defaults: "holds a record that does not decode (record 3)",
+    // "holds 4 records that do not decode (the first: record 3)".
+    auto records = [&what, &instead](const BadRecords& r, const char* one, const char* many) {
+        if (r.count == 0) return;
+        what << (r.count == 1 ? QStringLiteral("holds a %1 (record %2)").arg(QLatin1String(one)).arg(r.first)
+                              : QStringLiteral("holds %1 %2 (the first: record %3)")
+                                    .arg(r.count)
+                                    .arg(QLatin1String(many))
+                                    .arg(r.first));
+        instead << (r.count == 1 ? QStringLiteral("that record was read as its default")
+                                 : QStringLiteral("those records were read as their defaults"));
+    };
+    records(bad, "record that does not decode", "records that do not decode");
+    records(kind, "value of the wrong kind", "values of the wrong kind");
+    records(wrong, "value that cannot be right", "values that cannot be right");
     if (what.isEmpty()) return std::nullopt;
     d.what = what.join(QStringLiteral(" and "));
     d.instead = instead.join(QStringLiteral("; "));
