@@ -212,42 +212,51 @@ void read_name_cell(const Run& run, std::int64_t k, QString& cell, SharedTexts& 
 // visitor's score) or a flag (the entry's lock and paid marks); blank where nothing was
 // ever stored. Any three bytes decode as text, but a file of random bytes holds cells that
 // are none of these in nearly every player's block.
+// A pick cell's three characters as one number, to compare at once.
+constexpr std::uint64_t pick_key(char16_t a, char16_t b, char16_t c) {
+    return std::uint64_t(a) | std::uint64_t(b) << 16 | std::uint64_t(c) << 32;
+}
+
 class PickJudge {
 public:
     // The teams of each week's games from the season's team list and home/away/bye marks:
     // a week in which no team plays (a where.dat not read, the weeks after the last game
     // week) takes any team of the table, since nothing can tell its games.
     explicit PickJudge(const Season& s) {
+        std::array<std::uint64_t, kTeams + 1> abbrev{};  // by team number; 0: not a team of the table
+        for (int t = 1; t <= kTeams; ++t)
+            if (const auto row = find_table_row(s.teams[t])) abbrev[static_cast<std::size_t>(t)] = key_of(team_abbrev(*row));
         for (int w = 0; w < kFilePickWeeks; ++w) {
-            auto& week = teams_[static_cast<std::size_t>(w)];
+            Week& week = weeks_[static_cast<std::size_t>(w)];
             if (w < kGameWeeks)
                 for (int t = 1; t <= kTeams; ++t)
-                    if (s.where(t, w + 1) != QLatin1String("b"))
-                        if (const auto row = find_table_row(s.teams[t])) week.push_back(cell_of(team_abbrev(*row)));
-            if (week.empty())
-                for (int row = 0; row < kTeams; ++row) week.push_back(cell_of(team_abbrev(row)));
+                    if (abbrev[static_cast<std::size_t>(t)] && s.where(t, w + 1) != QLatin1String("b"))
+                        week.add(abbrev[static_cast<std::size_t>(t)]);
+            if (week.empty)
+                for (int row = 0; row < kTeams; ++row) week.add(key_of(team_abbrev(row)));
         }
     }
 
     bool plausible(const PickCell& c, int field, int week) const {
-        if (c == kBlank) return true;
+        const std::uint64_t k = key(c);
+        if (k == kBlank) return true;
         switch (field) {
         case 15: case 16: case 17: case 20: return number_cell(c);  // tiebreak total, wins, games, visitor score
-        case 18: return c == kZero || c == kOne || c == kTwo;      // entry lock: declined, locked, unlocked
-        case 19: return c == kZero || c == kOne;                   // entry paid
+        case 18: return k == kZero || k == kOne || k == kTwo;      // entry lock: declined, locked, unlocked
+        case 19: return k == kZero || k == kOne;                   // entry paid
         default: {  // a game's pick or the Monday-night pick; "0" in the block of a new player
-            if (c == kZero) return true;
-            const auto& teams = teams_[static_cast<std::size_t>(week)];
-            return std::find(teams.begin(), teams.end(), c) != teams.end();
+            if (k == kZero) return true;
+            return weeks_[static_cast<std::size_t>(week)].holds(k);
         }
         }
     }
 
 private:
-    static PickCell cell_of(const QString& t) {
-        PickCell c{QChar(' '), QChar(' '), QChar(' ')};
-        for (int i = 0; i < 3 && i < t.size(); ++i) c[static_cast<std::size_t>(i)] = t[i];
-        return c;
+    static constexpr std::uint64_t key(char16_t a, char16_t b, char16_t c) { return pick_key(a, b, c); }
+    static std::uint64_t key(const PickCell& c) { return key(c[0].unicode(), c[1].unicode(), c[2].unicode()); }
+    static std::uint64_t key_of(const QString& t) {
+        auto at = [&t](int i) { return i < t.size() ? t[i].unicode() : u' '; };
+        return key(at(0), at(1), at(2));
     }
     // A number as a pick cell holds it: blanks, a sign, digits with at most one point (cut
     // after the third character: "24.", "-3 "), blanks.
@@ -267,11 +276,36 @@ private:
         return i == 3 && digits > 0;
     }
 
-    static constexpr PickCell kBlank{QChar(' '), QChar(' '), QChar(' ')};
-    static constexpr PickCell kZero{QChar('0'), QChar(' '), QChar(' ')};
-    static constexpr PickCell kOne{QChar('1'), QChar(' '), QChar(' ')};
-    static constexpr PickCell kTwo{QChar('2'), QChar(' '), QChar(' ')};
-    std::array<std::vector<PickCell>, kFilePickWeeks> teams_;
+    static constexpr std::uint64_t kBlank = pick_key(u' ', u' ', u' ');
+    static constexpr std::uint64_t kZero = pick_key(u'0', u' ', u' ');
+    static constexpr std::uint64_t kOne = pick_key(u'1', u' ', u' ');
+    static constexpr std::uint64_t kTwo = pick_key(u'2', u' ', u' ');
+    // A week's teams grouped by the last letter of their abbreviation, which tells most of
+    // them apart: a cell is compared with the few of its group only.
+    struct Week {
+        static constexpr int kGroups = 32;
+        static int group(std::uint64_t k) { return static_cast<int>((k >> 32) % kGroups); }
+        std::array<std::uint64_t, kTeams> teams{};
+        std::array<std::uint8_t, kGroups + 1> start{};  // group g: teams[start[g]..start[g + 1])
+        int count = 0;
+        bool empty = true;
+        void add(std::uint64_t k) {
+            if (count == kTeams || holds(k)) return;
+            const int g = group(k);
+            std::copy_backward(teams.begin() + start[g + 1], teams.begin() + count, teams.begin() + count + 1);
+            teams[start[g + 1]] = k;
+            for (int h = g + 1; h <= kGroups; ++h) ++start[h];
+            ++count;
+            empty = false;
+        }
+        bool holds(std::uint64_t k) const {
+            const int g = group(k);
+            for (int i = start[g]; i < start[g + 1]; ++i)
+                if (teams[i] == k) return true;
+            return false;
+        }
+    };
+    std::array<Week, kFilePickWeeks> weeks_;
 };
 
 // What a data file is on disk before the load reads it.
