@@ -207,14 +207,106 @@ void read_name_cell(const Run& run, std::int64_t k, QString& cell, SharedTexts& 
     }
 }
 
-// A pick cell that a pick file can hold: text the program can have typed, without control
-// characters. Any three bytes decode as text, but a file of random bytes holds cells with
-// them in nearly every player's block.
-bool plausible_pick(const PickCell& c) {
-    for (QChar ch : c)
-        if (ch.unicode() < 0x20 || ch.unicode() == 0x7F) return false;
-    return true;
+// The pick cells a pick file can hold, judged by what each field slot means: a team
+// picked (slots 0 to 14), a number (the tiebreaker, the week's wins and games, the
+// visitor's score) or a flag (the entry's lock and paid marks); blank where nothing was
+// ever stored. Any three bytes decode as text, but a file of random bytes holds cells that
+// are none of these in nearly every player's block.
+// A pick cell's three characters as one number, to compare at once.
+constexpr std::uint64_t pick_key(char16_t a, char16_t b, char16_t c) {
+    return std::uint64_t(a) | std::uint64_t(b) << 16 | std::uint64_t(c) << 32;
 }
+
+class PickJudge {
+public:
+    // The teams of each week's games from the season's team list and home/away/bye marks:
+    // a week in which no team plays (a where.dat not read, the weeks after the last game
+    // week) takes any team of the table, since nothing can tell its games.
+    explicit PickJudge(const Season& s) {
+        std::array<std::uint64_t, kTeams + 1> abbrev{};  // by team number; 0: not a team of the table
+        for (int t = 1; t <= kTeams; ++t)
+            if (const auto row = find_table_row(s.teams[t])) abbrev[static_cast<std::size_t>(t)] = key_of(team_abbrev(*row));
+        for (int w = 0; w < kFilePickWeeks; ++w) {
+            Week& week = weeks_[static_cast<std::size_t>(w)];
+            if (w < kGameWeeks)
+                for (int t = 1; t <= kTeams; ++t)
+                    if (abbrev[static_cast<std::size_t>(t)] && s.where(t, w + 1) != QLatin1String("b"))
+                        week.add(abbrev[static_cast<std::size_t>(t)]);
+            if (week.empty)
+                for (int row = 0; row < kTeams; ++row) week.add(key_of(team_abbrev(row)));
+        }
+    }
+
+    bool plausible(const PickCell& c, int field, int week) const {
+        const std::uint64_t k = key(c);
+        if (k == kBlank) return true;
+        switch (field) {
+        case 15: case 16: case 17: case 20: return number_cell(c);  // tiebreak total, wins, games, visitor score
+        case 18: return k == kZero || k == kOne || k == kTwo;      // entry lock: declined, locked, unlocked
+        case 19: return k == kZero || k == kOne;                   // entry paid
+        default: {  // a game's pick or the Monday-night pick; "0" in the block of a new player
+            if (k == kZero) return true;
+            return weeks_[static_cast<std::size_t>(week)].holds(k);
+        }
+        }
+    }
+
+private:
+    static constexpr std::uint64_t key(char16_t a, char16_t b, char16_t c) { return pick_key(a, b, c); }
+    static std::uint64_t key(const PickCell& c) { return key(c[0].unicode(), c[1].unicode(), c[2].unicode()); }
+    static std::uint64_t key_of(const QString& t) {
+        auto at = [&t](int i) { return i < t.size() ? t[i].unicode() : u' '; };
+        return key(at(0), at(1), at(2));
+    }
+    // A number as a pick cell holds it: blanks, a sign, digits with at most one point (cut
+    // after the third character: "24.", "-3 "), blanks.
+    static bool number_cell(const PickCell& c) {
+        std::size_t i = 0;
+        while (i < 3 && c[i] == QChar(' ')) ++i;
+        if (i < 3 && (c[i] == QChar('-') || c[i] == QChar('+'))) ++i;
+        int digits = 0;
+        bool point = false;
+        for (; i < 3; ++i) {
+            const char16_t u = c[i].unicode();
+            if (u >= u'0' && u <= u'9') ++digits;
+            else if (u == u'.' && !point) point = true;
+            else break;
+        }
+        while (i < 3 && c[i] == QChar(' ')) ++i;
+        return i == 3 && digits > 0;
+    }
+
+    static constexpr std::uint64_t kBlank = pick_key(u' ', u' ', u' ');
+    static constexpr std::uint64_t kZero = pick_key(u'0', u' ', u' ');
+    static constexpr std::uint64_t kOne = pick_key(u'1', u' ', u' ');
+    static constexpr std::uint64_t kTwo = pick_key(u'2', u' ', u' ');
+    // A week's teams grouped by the last letter of their abbreviation, which tells most of
+    // them apart: a cell is compared with the few of its group only.
+    struct Week {
+        static constexpr int kGroups = 32;
+        static int group(std::uint64_t k) { return static_cast<int>((k >> 32) % kGroups); }
+        std::array<std::uint64_t, kTeams> teams{};
+        std::array<std::uint8_t, kGroups + 1> start{};  // group g: teams[start[g]..start[g + 1])
+        int count = 0;
+        bool empty = true;
+        void add(std::uint64_t k) {
+            if (count == kTeams || holds(k)) return;
+            const int g = group(k);
+            std::copy_backward(teams.begin() + start[g + 1], teams.begin() + count, teams.begin() + count + 1);
+            teams[start[g + 1]] = k;
+            for (int h = g + 1; h <= kGroups; ++h) ++start[h];
+            ++count;
+            empty = false;
+        }
+        bool holds(std::uint64_t k) const {
+            const int g = group(k);
+            for (int i = start[g]; i < start[g + 1]; ++i)
+                if (teams[i] == k) return true;
+            return false;
+        }
+    };
+    std::array<Week, kFilePickWeeks> weeks_;
+};
 
 // What a data file is on disk before the load reads it.
 struct FileState {
@@ -273,7 +365,8 @@ QString records_text(std::int64_t from, std::int64_t to) {
 // The damage of one file from its state, its record length, the records the load reads
 // (at least `least`, at most `most`) and the records that did not decode.
 std::optional<DamagedFile> damage_of(DataFile f, const QString& path, const FileState& st, std::int64_t least,
-                                     std::int64_t most, const BadRecords& bad, const BadRecords& wrong) {
+                                     std::int64_t most, const BadRecords& bad, const BadRecords& wrong,
+                                     const BadRecords& kind) {
     DamagedFile d{f, path, {}, {}, st.regular, {}};
     if (!st.present) {
         d.what = st.what;
@@ -295,22 +388,21 @@ std::optional<DamagedFile> damage_of(DataFile f, const QString& path, const File
                     .arg(len);
         instead << QStringLiteral("what lies after record %1 was not read").arg(most);
     }
-    if (bad.count > 0) {
-        what << (bad.count == 1 ? QStringLiteral("holds a record that does not decode (record %1)").arg(bad.first)
-                                : QStringLiteral("holds %1 records that do not decode (the first: record %2)")
-                                      .arg(bad.count)
-                                      .arg(bad.first));
-        instead << (bad.count == 1 ? QStringLiteral("that record was read as its default")
-                                   : QStringLiteral("those records were read as their defaults"));
-    }
-    if (wrong.count > 0) {
-        what << (wrong.count == 1 ? QStringLiteral("holds a value that cannot be right (record %1)").arg(wrong.first)
-                                  : QStringLiteral("holds %1 values that cannot be right (the first: record %2)")
-                                        .arg(wrong.count)
-                                        .arg(wrong.first));
-        instead << (wrong.count == 1 ? QStringLiteral("that record was read as its default")
-                                     : QStringLiteral("those records were read as their defaults"));
-    }
+    // Records read as their defaults: "holds a record that does not decode (record 3)",
+    // "holds 4 records that do not decode (the first: record 3)".
+    auto records = [&what, &instead](const BadRecords& r, const char* one, const char* many) {
+        if (r.count == 0) return;
+        what << (r.count == 1 ? QStringLiteral("holds a %1 (record %2)").arg(QLatin1String(one)).arg(r.first)
+                              : QStringLiteral("holds %1 %2 (the first: record %3)")
+                                    .arg(r.count)
+                                    .arg(QLatin1String(many))
+                                    .arg(r.first));
+        instead << (r.count == 1 ? QStringLiteral("that record was read as its default")
+                                 : QStringLiteral("those records were read as their defaults"));
+    };
+    records(bad, "record that does not decode", "records that do not decode");
+    records(kind, "value of the wrong kind", "values of the wrong kind");
+    records(wrong, "value that cannot be right", "values that cannot be right");
     if (what.isEmpty()) return std::nullopt;
     d.what = what.join(QStringLiteral(" and "));
     d.instead = instead.join(QStringLiteral("; "));
@@ -363,10 +455,18 @@ void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing, std::vect
         if (current) break;
         for (DataFile f : kAllDataFiles) files[f].close();
     }
-    std::array<BadRecords, kDataFileCount> bad, wrong;
+    std::array<BadRecords, kDataFileCount> bad, wrong, kinds;
     auto bad_of = [&bad](DataFile f) -> BadRecords& { return bad[static_cast<std::size_t>(f)]; };
     // Records that decode but hold a value that cannot be right; read as their defaults.
     auto wrong_of = [&wrong](DataFile f) -> BadRecords& { return wrong[static_cast<std::size_t>(f)]; };
+    // Records of a kind that the cell cannot hold (a text where a number must be, a null);
+    // read as their defaults, so that no screen meets them.
+    auto kind_of = [&kinds](DataFile f) -> BadRecords& { return kinds[static_cast<std::size_t>(f)]; };
+    auto number_or_default = [](TaggedValue& cell, const TaggedValue& fallback, BadRecords& kind, std::int64_t k) {
+        if (cell.reads_as_number()) return;
+        cell = fallback;
+        kind.add(k);
+    };
     // The few texts of the grids and tables repeat: each is decoded once, and shared.
     SharedTexts texts;
 
@@ -379,6 +479,8 @@ void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing, std::vect
                 read_tagged_cell(pool, pool_record(r, f), s.pool[r][f], texts, bad_of(DataFile::Pool));
                 gauge.adv_gauge(1);
             }
+            // The fee and the two lock flags are numbers.
+            for (int c : {0, 3, 4}) number_or_default(s.pool[r][c], TaggedValue::empty(), kind_of(DataFile::Pool), pool_record(r, c));
             // A week's fee (its first cell) that no fee can be, not a number or below 0, is no fee.
             TaggedValue& fee = s.pool[r][0];
             if (fee.is_numeric_kind() && !(fee.number() >= 0)) {
@@ -426,12 +528,6 @@ void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing, std::vect
         int have = 0;
         const char* r = picks.peek_run(pick_record(p, 0, 0), kPickRecordsPerPlayer, &have);
         decode_pick_rows(r, have, s.picks[p].data());
-        for (int f = 0; f < kFilePickFields; ++f)
-            for (int w = 0; w < kFilePickWeeks; ++w)
-                if (!plausible_pick(s.picks[p][f][w])) {
-                    s.picks[p][f][w] = {QChar(' '), QChar(' '), QChar(' ')};
-                    wrong_of(DataFile::Picks).add(pick_record(p, f, w));
-                }
         if (step) gauge.adv_gauge(step);
     }
 
@@ -449,6 +545,9 @@ void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing, std::vect
             if (const char* rec = scores.record(r)) s.scores(t, w) = decode_score(rec);
             read_tagged_cell(odds, r, s.odds(t, w), texts, bad_of(DataFile::Odds));
             read_tagged_cell(diffs, r, s.diffs(t, w), texts, bad_of(DataFile::Diffs));
+            // A line and a point difference are numbers (a line typed as text reads as one).
+            number_or_default(s.odds(t, w), TaggedValue::int16(kNoValue), kind_of(DataFile::Odds), r);
+            number_or_default(s.diffs(t, w), TaggedValue::int16(kNoValue), kind_of(DataFile::Diffs), r);
             read_text_cell(where, r, s.where(t, w), texts, bad_of(DataFile::Where));
             read_text_cell(matchups, r, s.matchups(t, w), texts, bad_of(DataFile::Matchups));
             read_text_cell(days, r, s.days(t, w), texts, bad_of(DataFile::Days));
@@ -466,6 +565,18 @@ void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing, std::vect
         }
     }
     for (DataFile f : kAllDataFiles) files[f].close();
+
+    // The picks are judged once the week's games are known.
+    {
+        const PickJudge judge(s);
+        for (int p = 0; p <= std::min(n, kPlayerSlots - 1); ++p)
+            for (int f = 0; f < kFilePickFields; ++f)
+                for (int w = 0; w < kFilePickWeeks; ++w)
+                    if (!judge.plausible(s.picks[p][f][w], f, w)) {
+                        s.picks[p][f][w] = {QChar(' '), QChar(' '), QChar(' ')};
+                        wrong_of(DataFile::Picks).add(pick_record(p, f, w));
+                    }
+    }
     if (!damaged) return;
 
     // What each file should hold: a fixed number of records, or for the pool's player and
@@ -491,7 +602,7 @@ void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing, std::vect
         default: least = most = std::int64_t(kTeams) * kGameWeeks; break;
         }
         const QString path = data_file_path(s.app_path, f);
-        if (auto d = damage_of(f, path, state[static_cast<std::size_t>(f)], least, most, bad_of(f), wrong_of(f)))
+        if (auto d = damage_of(f, path, state[static_cast<std::size_t>(f)], least, most, bad_of(f), wrong_of(f), kind_of(f)))
             damaged->push_back(std::move(*d));
     }
 }

@@ -54,7 +54,7 @@ void add_players(Season& s, int count) {
         s.users[i] = QStringLiteral("P%1").arg(i);
         for (int w = 0; w < kFilePickWeeks; ++w) {
             const QString t = QStringLiteral("%1").arg((i + w) % 30, 3);
-            s.picks[i][0][w] = {t[0], t[1], t[2]};
+            s.picks[i][15][w] = {t[0], t[1], t[2]};  // a tiebreaker total
         }
         s.picks[i][20][18] = {QChar('1'), QChar(' '), QChar(' ')};
     }

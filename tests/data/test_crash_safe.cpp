@@ -284,7 +284,7 @@ TEST(CrashSafeWrites, ReaderRacingSavesNeverSeesAMixedSet) {
             }
         s.users[0] = "P" + t;
         s.pool[0][0] = TaggedValue::text(t);
-        s.picks[0][0][0] = {QChar('0' + m), QChar(' '), QChar(' ')};
+        s.picks[0][15][0] = {QChar('0' + m), QChar(' '), QChar(' ')};  // a tiebreaker
         return s;
     };
     const Season one = marked(1), two = marked(2);
@@ -329,7 +329,7 @@ TEST(CrashSafeWrites, ReaderRacingSavesNeverSeesAMixedSet) {
         ASSERT_EQ(s.diffs(12, 9), TaggedValue::dbl(m));
         ASSERT_EQ(s.users[0], "P" + t);
         ASSERT_EQ(s.pool[0][0], TaggedValue::text(t));
-        ASSERT_EQ(s.picks[0][0][0][0], QChar('0' + m));
+        ASSERT_EQ(s.picks[0][15][0][0], QChar('0' + m));
         ++seen[m];
     }
     int status = 0;

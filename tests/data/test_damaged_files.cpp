@@ -2,6 +2,7 @@
 #include "data/data_files.h"
 #include "data/record_codec.h"
 #include "data_fixture.h"
+#include "pool/players.h"
 #include "session/startup.h"
 
 #include <QDir>
@@ -102,13 +103,13 @@ TEST(DamagedFiles, LoadKeepsDefaultsWhereRecordsCannotBeRead) {
              QByteArray u = tagged(TaggedValue::text("none"), 25);
              for (int i = 0; i < 200; ++i) u += tagged(TaggedValue::text(QStringLiteral("N%1").arg(i)), 25);
              write_bytes(data_file_path(d, DataFile::User), u);
-             write_bytes(data_file_path(d, DataFile::Picks), QByteArray(129 * 399 * 3, 'q'));
+             write_bytes(data_file_path(d, DataFile::Picks), QByteArray("0  ").repeated(129 * 399));
          },
          [](const Season& s) {
              EXPECT_EQ(player_count(s), 128);
              EXPECT_EQ(s.users[127], "N127");
              EXPECT_EQ(s.users[128], "eof");
-             EXPECT_EQ(s.picks[127][20][18], (PickCell{QChar('q'), QChar('q'), QChar('q')}));
+             EXPECT_EQ(s.picks[127][20][18], (PickCell{QChar('0'), QChar(' '), QChar(' ')}));
          }},
         {"picks.dat cut inside a record of the second player",
          [](const QString& d) {
@@ -116,10 +117,10 @@ TEST(DamagedFiles, LoadKeepsDefaultsWhereRecordsCannotBeRead) {
                          tagged(TaggedValue::text("none"), 25) + tagged(TaggedValue::text("Ann"), 25) +
                              tagged(TaggedValue::text("Bob"), 25) + tagged(TaggedValue::text("eof"), 25));
              // Player 0 whole, player 1's first two field slots, and two bytes of the next record.
-             write_bytes(data_file_path(d, DataFile::Picks), QByteArray((399 + 2 * 19) * 3 + 2, 'q'));
+             write_bytes(data_file_path(d, DataFile::Picks), QByteArray("0  ").repeated(399 + 2 * 19 + 1).left((399 + 2 * 19) * 3 + 2));
          },
          [](const Season& s) {
-             const PickCell q{QChar('q'), QChar('q'), QChar('q')}, blank{QChar(' '), QChar(' '), QChar(' ')};
+             const PickCell q{QChar('0'), QChar(' '), QChar(' ')}, blank{QChar(' '), QChar(' '), QChar(' ')};
              EXPECT_EQ(player_count(s), 2);
              EXPECT_EQ(s.picks[0][20][18], q);
              EXPECT_EQ(s.picks[1][1][18], q);
@@ -253,6 +254,56 @@ TEST(DamagedFiles, ValuesThatCannotBeRight) {
                 for (QChar ch : c) ASSERT_GE(ch.unicode(), 0x20);
 }
 
+// Each pick cell is judged by what its field slot holds: a team of that week's games, a
+// number, a lock or paid flag; blank and "0" (a new player's block) everywhere.
+TEST(DamagedFiles, PicksThatCannotBeRight) {
+    QTemporaryDir dir;
+    Season s = bundled_with_players(dir.path(), 2);
+    // A team on a bye in game week 5 and one that plays then.
+    QString bye, plays;
+    for (int t = 1; t <= kTeams; ++t)
+        if (const auto row = find_table_row(s.teams[t]))
+            (s.where(t, 5) == "b" ? bye : plays) = team_abbrev(*row);
+    ASSERT_FALSE(bye.isEmpty());
+    ASSERT_FALSE(plays.isEmpty());
+    struct Cell {
+        int field, week;
+        QString text;
+        bool kept;
+    };
+    const Cell cells[] = {
+        {0, 4, plays, true},  {13, 4, bye, false},   {14, 4, plays, true}, {14, 4 + 19, "arz", false},
+        {3, 4, "0", true},    {5, 4, "", true},      {2, 4, "999", false}, {7, 4, "#ab", false},
+        {15, 4, "24.", true}, {15, 5, "-3", true},   {15, 6, "1e5", false}, {15, 7, "x", false},
+        {16, 4, "12", true},  {17, 4, "1-2", false}, {20, 4, " 7", true}, {20, 5, "-", false},
+        {18, 4, "2", true},   {18, 5, "3", false},   {18, 6, "11", false}, {19, 4, "1", true},
+        {19, 5, "2", false},  {19, 6, "0", true},
+    };
+    for (const Cell& c : cells) set_pick_text(s, c.week / 19, c.field, c.week % 19, c.text);
+    HeadlessPlatform hp;
+    Platform p = hp.platform();
+    ASSERT_TRUE(save_data_files(s, p));
+
+    Season back = fresh_season(dir.path());
+    GaugeSeam g;
+    std::vector<DamagedFile> damaged;
+    load_data_files(back, g, /*create_missing=*/false, &damaged);
+    int wrong = 0;
+    for (const Cell& c : cells) {
+        const int pl = c.week / 19, w = c.week % 19;
+        SCOPED_TRACE(QStringLiteral("field %1 week %2 of player %3: \"%4\"").arg(c.field).arg(w).arg(pl).arg(c.text).toStdString());
+        EXPECT_EQ(pick_text(back, pl, c.field, w), c.kept ? pick_text(s, pl, c.field, w) : QStringLiteral("   "));
+        wrong += !c.kept;
+    }
+    ASSERT_EQ(damaged.size(), 1u);
+    EXPECT_EQ(damaged_file_lines(damaged)[0],
+              data_file_path(dir.path(), DataFile::Picks) +
+                  QStringLiteral(" holds %1 values that cannot be right (the first: record %2): those records were "
+                                 "read as their defaults.")
+                      .arg(wrong)
+                      .arg(pick_record(0, 2, 4)));
+}
+
 // Each file damaged in its own way: the start-up says so in one message naming the file,
 // the report tool warns on standard error, and a Save keeps the damaged bytes in a dated
 // copy before it writes over them.
@@ -285,6 +336,23 @@ TEST(DamagedFiles, SaidOutLoudAndKeptBeforeASave) {
         {"pool.dat too long", DataFile::Pool,
          [](const QString& p) { write_bytes(p, file_bytes(p) + QByteArray(100, 0)); }, "is longer than its records allow (5500 bytes; at most 108 records of 50): what lies after record 108 was not read"},
         {"matchups.dat missing", DataFile::Matchups, [](const QString& p) { QFile::remove(p); }, "is missing"},
+        // Records of a kind their field cannot hold.
+        {"odds.dat with a text that is no number", DataFile::Odds,
+         [](const QString& p) { QByteArray b = file_bytes(p); b.replace(20, 10, tagged(TaggedValue::text("3x"), 10)); write_bytes(p, b); },
+         "holds a value of the wrong kind (record 3): that record was read as its default"},
+        {"pool.dat with a null fee", DataFile::Pool,
+         [](const QString& p) { QByteArray b = file_bytes(p); b.replace(54 * 50, 50, tagged(TaggedValue::null(), 50)); write_bytes(p, b); },
+         "holds a value of the wrong kind (record 55)"},
+        // Picks that the program could never have written (slot 0's records).
+        {"picks.dat with a pick that is no team", DataFile::Picks,
+         [](const QString& p) { QByteArray b = file_bytes(p); b.replace(0, 3, "Xyz"); write_bytes(p, b); },
+         "holds a value that cannot be right (record 1): that record was read as its default"},
+        {"picks.dat with a paid flag of 7", DataFile::Picks,
+         [](const QString& p) { QByteArray b = file_bytes(p); b.replace((19 * 19) * 3, 3, "7  "); write_bytes(p, b); },
+         "holds a value that cannot be right (record 362)"},
+        {"picks.dat with a tiebreaker that is no number", DataFile::Picks,
+         [](const QString& p) { QByteArray b = file_bytes(p); b.replace((15 * 19 + 2) * 3, 3, "1x "); write_bytes(p, b); },
+         "holds a value that cannot be right (record 288)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

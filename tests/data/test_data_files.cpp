@@ -85,9 +85,18 @@ TEST(DataFiles, EveryKindSurvivesSaveAndLoad) {
     ASSERT_TRUE(saver.save(s));
     const Season back = load_from(dir.path());
     // A week's fee below 0 cannot be right: it reads back as no fee (the file keeps its bytes).
+    // A null or a text that is no number cannot be a line, a point difference, a fee or a
+    // lock flag: those read back as their defaults; every other field keeps every kind.
     Season want = s;
-    for (auto& row : want.pool)
+    for (auto& row : want.pool) {
         if (row[0].is_numeric_kind() && row[0].number() < 0) row[0] = TaggedValue::empty();
+        for (int c : {0, 3, 4})
+            if (!row[c].reads_as_number()) row[c] = TaggedValue::empty();
+    }
+    for (int t = 1; t <= kTeams; ++t)
+        for (int w = 1; w <= kGameWeeks; ++w)
+            for (TaggedValue* v : {&want.odds(t, w), &want.diffs(t, w)})
+                if (!v->reads_as_number()) *v = TaggedValue::int16(kNoValue);
     expect_same_tables(back, want);
 }
 
@@ -165,7 +174,7 @@ TEST(DataFiles, PlayerCountRulesOfTheSave) {
     EXPECT_EQ(back.users[0], "Ann");
     EXPECT_EQ(back.users[3], "eof");
     EXPECT_EQ(back.users[4], "eof");
-    EXPECT_EQ(back.picks[2][0][5], s.picks[2][0][5]);
+    EXPECT_EQ(back.picks[2][15][5], s.picks[2][15][5]);
 }
 
 // user.dat whose record 2 holds "eof": no players, and picks.dat is still read for slot 0.
@@ -173,12 +182,12 @@ TEST(DataFiles, EmptyPlayerListStillReadsSlotZeroPicks) {
     QTemporaryDir dir;
     copy_bundled(dir.path());
     QByteArray picks = file_bytes(dir.path(), DataFile::Picks);
-    picks.replace(0, 3, "12 ");
+    picks.replace(0, 3, "0  ");
     picks.append(QByteArray(399 * 3, 'x'));  // slot 1 is not read
     write_bytes(data_file_path(dir.path(), DataFile::Picks), picks);
     const Season s = load_from(dir.path());
     EXPECT_EQ(player_count(s), 0);
-    EXPECT_EQ(s.picks[0][0][0], (PickCell{QChar('1'), QChar('2'), QChar(' ')}));
+    EXPECT_EQ(s.picks[0][0][0], (PickCell{QChar('0'), QChar(' '), QChar(' ')}));
     EXPECT_EQ(s.picks[1][0][0], (PickCell{QChar(' '), QChar(' '), QChar(' ')}));
     EXPECT_EQ(s.password, TaggedValue::text("none"));
 }

@@ -196,11 +196,9 @@ TEST_F(Report, WritesAndCreatesNothingInDir) {
     EXPECT_TRUE(snapshot(empty.path()).empty());
 }
 
-// Text that is no number in a line or a margin. A screen that reads it shows the
-// data-error message in place of its grids; a week whose own tables cannot be built
-// (its winners, the percentages of the weeks before it) ends the run with a one-line
-// error and prints nothing.
-TEST_F(Report, TextThatIsNoNumberIsADataError) {
+// Text that is no number in a line or a margin: the load names the file and the record on
+// standard error and reads each as its default (no line, no margin), and every step runs.
+TEST_F(Report, TextThatIsNoNumberIsNamedAndReadAsNoValue) {
     {
         o97::HeadlessPlatform hp;
         o97::Platform p = hp.platform();
@@ -211,16 +209,15 @@ TEST_F(Report, TextThatIsNoNumberIsADataError) {
         ASSERT_TRUE(o97::save_data_files(s, p));
     }
     const QStringList early = {"--today", "1997-07-01", dir_.path()};
-    ToolRun r = run_tool(early + QStringList{"4:spread", "4:standings"});
+    const ToolRun r = run_tool(early + QStringList{"4:spread", "4:standings", "6:standings"});
     ASSERT_EQ(r.exit_code, 0) << r.err.toStdString();
-    EXPECT_EQ(block(r.out, "## Week 04 spread"),
-              QStringList{"= FinalMsg_lbl\tThere was a data error.  Either the data bases are corrupted or you tried "
-                          "to enter numbers when text was expected or vice versa.  Check your data and continue."});
+    EXPECT_EQ(r.err, "oddsmith97-report: warning: " + dir_.path() +
+                         "/odds.dat holds a value of the wrong kind (record 3): that record was read as its default.\n"
+                         "oddsmith97-report: warning: " + dir_.path() +
+                         "/diffs.dat holds a value of the wrong kind (record 5): that record was read as its "
+                         "default.\n");
+    EXPECT_FALSE(r.out.contains("There was a data error")) << r.out.toStdString();
     EXPECT_EQ(block(r.out, "## Week 04 standings").size(), 36);
-
-    r = run_tool(early + QStringList{"4:standings", "6:standings"});
-    EXPECT_GT(r.exit_code, 0);
-    EXPECT_TRUE(r.out.isEmpty());
-    EXPECT_EQ(r.err.count('\n'), 1);
-    EXPECT_TRUE(r.err.contains("data error 13")) << r.err.toStdString();
+    EXPECT_EQ(block(r.out, "## Week 06 standings").size(), 36);
+    EXPECT_GT(block(r.out, "## Week 04 spread").size(), 1);
 }
