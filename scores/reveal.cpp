@@ -222,7 +222,14 @@ bool hide_in_dir(const QString& dir, const QString& games_csv, const QDate& toda
 bool hide_replay_results(Season& s, const QString& games_csv, const QDate& today, const QDate& was_today,
                          QStringList* hidden, QString* error) {
     QStringList kept;
+    // The files written here are this program's own: a later save takes them for no other
+    // program's change, unless another program had changed the files before.
+    const SeasonStamp before = season_stamp(s.app_path);
+    const bool stamp_current = s.disk_stamp.dir == s.app_path && s.disk_stamp.files.size() == before.files.size() &&
+                               std::equal(before.files.begin(), before.files.end(), s.disk_stamp.files.begin(),
+                                          [](const FileStamp& a, const FileStamp& b) { return a.same_bytes(b); });
     if (!hide_in_dir(s.app_path, games_csv, today, was_today, hidden, &kept, error)) return false;
+    if (stamp_current) s.disk_stamp = season_stamp(s.app_path);
     hide_in_season(s, games_csv, today, was_today, nullptr, nullptr, nullptr);
     if (hidden)
         *hidden << kept;  // typed by hand: "... kept (1997: 21)"

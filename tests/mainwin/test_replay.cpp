@@ -526,6 +526,30 @@ TEST(ReplayGuards, GoingBackHidesWhatTheReplayRevealedAndKeepsATypedScore) {
     EXPECT_EQ(testing_support::file_bytes(data_file_path(dir.path(), DataFile::Scores)), before);
 }
 
+TEST(ReplayGuards, TheRunningProgramSavesAfterGoingBackWithoutSeeingItsOwnWriteAsAnotherProgramsChange) {
+    QTemporaryDir dir;
+    ASSERT_EQ(write_unplayed_season(dir.path()).toStdString(), "");
+    const QString csv = games_csv();
+    const QDate friday8 = replay_today(start_replay(8, d(2026, 12, 15)), d(2026, 12, 18));
+    const QDate tuesday5 = replay_today(start_replay(5, d(2026, 12, 15)), d(2026, 12, 15));
+    QStringList kept, hidden;
+    QString error;
+    ASSERT_TRUE(reveal_in_dir(dir.path(), csv, friday8, &kept, &error)) << error.toStdString();
+
+    HeadlessPlatform hp;
+    Platform p = hp.platform();
+    Season s;
+    startup_stage1(s, p, dir.path());
+    startup_stage2_tables(s);
+    ASSERT_TRUE(hide_replay_results(s, csv, tuesday5, friday8, &hidden, &error)) << error.toStdString();
+    ASSERT_FALSE(hidden.isEmpty());
+    hp.messages.shown.clear();
+    EXPECT_TRUE(save_data_files(s, p));
+    EXPECT_TRUE(save_picks(s, p));
+    for (const auto& m : hp.messages.shown) EXPECT_NE(m.title, "Season Changed on Disk") << m.text.toStdString();
+    EXPECT_EQ(scored_games(load(dir.path()), 6), 0);
+}
+
 TEST(ReplayGuards, ARunOffTheReplayWritesNothing) {
     QTemporaryDir dir, plain;
     ASSERT_EQ(write_unplayed_season(dir.path()).toStdString(), "");
