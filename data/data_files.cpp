@@ -421,10 +421,12 @@ void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing, std::vect
     // A reader sees the season wholly before or wholly after a save: it waits (briefly) while
     // a save puts its files in place, and opens the set again when a file was renamed over
     // while it was opening them. A note that stays (its writer was killed) names the
-    // committed set, which is read from the new files beside the old.
+    // committed set, which is read from the new files beside the old, once: such a note
+    // stays until a writer's next start.
     for (int attempt = 0;; ++attempt) {
         std::vector<DataFile> committed;
-        if (!s.app_path.isEmpty() && !wait_for_commit(s.app_path)) committed = committed_new_files(s.app_path);
+        const bool note_stays = !s.app_path.isEmpty() && !wait_for_commit(s.app_path);
+        if (note_stays) committed = committed_new_files(s.app_path);
         auto path_of = [&](DataFile f) {
             const QString path = data_file_path(s.app_path, f);
             return std::find(committed.begin(), committed.end(), f) != committed.end() ? new_data_file_path(path) : path;
@@ -448,7 +450,7 @@ void load_data_files(Season& s, GaugeSeam& gauge, bool create_missing, std::vect
                 st.what = QStringLiteral("cannot be opened (%1)").arg(file_failure_text(QString(), e).mid(2));
             }
         }
-        if (!committed.empty() || s.app_path.isEmpty() || attempt >= 100) break;
+        if (note_stays || s.app_path.isEmpty() || attempt >= 100) break;
         const bool current = !commit_in_progress(s.app_path) &&
                              std::all_of(kAllDataFiles.begin(), kAllDataFiles.end(),
                                          [&](DataFile f) { return !files[f].is_open() || files[f].still_at_path(); });

@@ -336,3 +336,37 @@ TEST(CrashSafeWrites, ReaderRacingSavesNeverSeesAMixedSet) {
     EXPECT_EQ(::waitpid(writer, &status, WNOHANG), 0) << "the writer ended before the reader did";
     std::printf("%d loads of the first season and %d of the second\n", seen[1], seen[2]);
 }
+
+// A note left by a writer killed after its last rename, or one cut short before its commit
+// point, stays until the next writer's start: a reader takes the files as they stand after
+// its short wait, opening the set once, and never waits again and again on the note.
+TEST(CrashSafeWrites, ANoteLeftByAKilledWriterIsWaitedOnOnce) {
+    const struct {
+        const char* name;
+        QByteArray note;
+        bool new_file_beside;  // a NAME.new no rename reached
+    } cases[] = {
+        {"renames done", "oddsmith97 commit\nscores.dat\nend\n", false},
+        {"note cut short", "oddsmith97 commit\nscores.", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const Season base = bundled_with_players(dir.path(), 2);
+        const QString scores = data_file_path(dir.path(), DataFile::Scores);
+        const QByteArray bytes = file_bytes(scores);
+        write_bytes(commit_note_path(dir.path()), c.note);
+        if (c.new_file_beside) write_bytes(new_data_file_path(scores), QByteArray(bytes.size(), '\x7f'));
+        FaultGuard guard;
+        RecordFaults::plan().opens_before_failure = 1000;
+        RecordFaults::plan().open_errno = EIO;
+        Season s = fresh_season(dir.path());
+        GaugeSeam g;
+        std::vector<DamagedFile> damaged;
+        load_data_files(s, g, /*create_missing=*/false, &damaged);
+        EXPECT_EQ(1000 - RecordFaults::plan().opens_before_failure, kDataFileCount) << "the set was opened again";
+        EXPECT_TRUE(damaged.empty());
+        EXPECT_EQ(s.scores(1, 1), base.scores(1, 1));
+        EXPECT_EQ(file_bytes(scores), bytes);  // a reader writes nothing
+    }
+}
