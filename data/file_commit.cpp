@@ -258,6 +258,16 @@ int replace_data_files(const QString& dir, const std::vector<DataFile>& which, c
         if (failure) *failure = {0, path, false};
         return fail(error, text);
     };
+    // The renames an earlier write noted (one that failed among them) are finished first: its
+    // new files are never thrown away for this write's, which would leave a mix of the two.
+    if (commit_in_progress(dir)) {
+        finish_replace(dir);
+        if (commit_in_progress(dir))
+            return refuse(commit_note_path(dir),
+                          QStringLiteral("%1: the new files of an earlier save, kept beside the old ones, could not "
+                                         "all be put in place; try again")
+                              .arg(commit_note_path(dir)));
+    }
     for (DataFile d : which) {
         const QString path = data_file_path(dir, d);
         const QFileInfo info(path);

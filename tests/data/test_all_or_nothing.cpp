@@ -272,6 +272,69 @@ TEST(AllOrNothing, SaveFailsCleanlyAtEveryWrite) {
     }
 }
 
+// A save that failed among its renames, past its commit point, and then a second save that
+// fails before its own: the first save's new files are not thrown away for the second's, so
+// the next start puts the first save wholly in place, never a mix of its files and the old.
+TEST(AllOrNothing, ASaveAfterOneCutShortAmongItsRenamesLeavesNoMix) {
+    QTemporaryDir tmp, whole_tmp;
+    const QString dir = tmp.filePath("season"), whole = whole_tmp.filePath("season");
+    ASSERT_NO_FATAL_FAILURE(make_season(dir));
+    HeadlessPlatform hp;
+    Platform p = hp.platform();
+    Season old = fresh_season(dir);
+    load_data_files(old, hp.gauge);
+    add_players(old, 3);
+    ASSERT_TRUE(save_data_files(old, p));
+    const Snapshot before = snapshot(dir);
+    auto restore_old = [&] {
+        ASSERT_TRUE(QDir(dir).removeRecursively());
+        ASSERT_NO_FATAL_FAILURE(make_season(dir));
+        Season again = old;
+        again.disk_stamp = {};
+        ASSERT_TRUE(save_data_files(again, p));
+        ASSERT_SAME(snapshot(dir), before);
+    };
+    Season next = old;
+    next.disk_stamp = {};
+    for (int t = 1; t <= kTeams; ++t) next.scores(t, 3) = static_cast<std::int16_t>(t);
+    next.users[2] = "Renamed";
+    next.pool[4][1] = TaggedValue::text("changed");
+    ASSERT_TRUE(QDir().mkdir(whole));
+    for (const QString& name : QDir(dir).entryList(QDir::Files)) ASSERT_TRUE(QFile::copy(dir + "/" + name, whole + "/" + name));
+    {
+        Season s = next;
+        s.app_path = whole;
+        ASSERT_TRUE(save_data_files(s, p));
+    }
+    const Snapshot after = snapshot(whole);
+
+    FaultGuard guard;
+    bool cut = false;
+    for (int k = 0; k < 100 && !cut; ++k) {
+        ASSERT_NO_FATAL_FAILURE(restore_old());
+        Season s = next;
+        s.app_path = dir;
+        RecordFaults::plan().clear();
+        RecordFaults::plan().steps_before_failure = k;
+        RecordFaults::plan().step_errno = EIO;
+        if (save_data_files(s, p)) break;
+        RecordFaults::plan().clear();
+        // Past the commit point, with some of the files renamed and some not.
+        cut = QFileInfo::exists(commit_note_path(dir)) && snapshot(dir).at("scores.dat") == after.at("scores.dat") &&
+              snapshot(dir).at("pool.dat") != after.at("pool.dat");
+    }
+    ASSERT_TRUE(cut) << "no failure fell among the renames";
+    Season s = next;
+    s.app_path = dir;
+    s.users[1] = "Second";
+    RecordFaults::plan().steps_before_failure = 0;
+    RecordFaults::plan().step_errno = ENOSPC;
+    EXPECT_FALSE(save_data_files(s, p));
+    RecordFaults::plan().clear();
+    finish_replace(dir);  // the next start
+    EXPECT_SAME(snapshot(dir), after);
+}
+
 // --replay-new writes the season, its picture and its replay file beside DIR and renames
 // them into place: a failure at any step, or a kill at any moment, leaves DIR absent (or
 // the empty directory it was), and a run after it succeeds.
