@@ -192,6 +192,42 @@ TEST(AllOrNothing, UpdateFailsCleanlyAtEveryWrite) {
     }
 }
 
+// A pool of 3 players saved as the old season in dir, its snapshot, the way back to it, and
+// a season whose every changeable file differs from it.
+struct OldPool {
+    HeadlessPlatform hp;
+    Platform p = hp.platform();
+    QString dir;
+    Season old;
+    Snapshot before;
+    void make(const QString& d) {
+        dir = d;
+        ASSERT_NO_FATAL_FAILURE(make_season(dir));
+        old = fresh_season(dir);
+        load_data_files(old, hp.gauge);
+        add_players(old, 3);
+        ASSERT_TRUE(save_data_files(old, p));
+        before = snapshot(dir);
+    }
+    void restore() {
+        ASSERT_TRUE(QDir(dir).removeRecursively());
+        ASSERT_NO_FATAL_FAILURE(make_season(dir));
+        Season again = old;
+        again.disk_stamp = {};
+        ASSERT_TRUE(save_data_files(again, p));
+        ASSERT_SAME(snapshot(dir), before);
+    }
+    Season changed() const {
+        Season next = old;
+        next.disk_stamp = {};
+        for (int t = 1; t <= kTeams; ++t) next.scores(t, 3) = static_cast<std::int16_t>(t);
+        next.pool[4][1] = TaggedValue::text("changed");
+        next.users[2] = "Renamed";
+        next.picks[3][2][3] = {QChar('X'), QChar(' '), QChar(' ')};
+        return next;
+    }
+};
+
 // Save and the pick save of a pool of 3 players whose every changeable record differs
 // from the files: a failure at every record write, every open and every other step (a copy
 // of an old file, a sync, the note, a rename) leaves the season as it was, byte for byte and
@@ -199,31 +235,16 @@ TEST(AllOrNothing, UpdateFailsCleanlyAtEveryWrite) {
 TEST(AllOrNothing, SaveFailsCleanlyAtEveryWrite) {
     QTemporaryDir tmp, done_tmp;
     const QString dir = tmp.filePath("season"), done = done_tmp.filePath("season");
-    ASSERT_NO_FATAL_FAILURE(make_season(dir));
-    HeadlessPlatform hp;
-    Platform p = hp.platform();
-    Season old = fresh_season(dir);
-    load_data_files(old, hp.gauge);
-    add_players(old, 3);
-    ASSERT_TRUE(save_data_files(old, p));
+    OldPool pool;
+    ASSERT_NO_FATAL_FAILURE(pool.make(dir));
+    HeadlessPlatform& hp = pool.hp;
+    Platform& p = pool.p;
+    const Snapshot& before = pool.before;
+    auto restore_old = [&] { pool.restore(); };
     ASSERT_TRUE(QDir().mkdir(done));
     for (const QString& name : QDir(dir).entryList(QDir::Files)) ASSERT_TRUE(QFile::copy(dir + "/" + name, done + "/" + name));
-    const Snapshot before = snapshot(dir);
-    auto restore_old = [&] {
-        ASSERT_TRUE(QDir(dir).removeRecursively());
-        ASSERT_NO_FATAL_FAILURE(make_season(dir));
-        Season again = old;
-        again.disk_stamp = {};
-        ASSERT_TRUE(save_data_files(again, p));
-        ASSERT_SAME(snapshot(dir), before);
-    };
 
-    Season next = old;
-    next.disk_stamp = {};
-    for (int t = 1; t <= kTeams; ++t) next.scores(t, 3) = static_cast<std::int16_t>(t);
-    next.pool[4][1] = TaggedValue::text("changed");
-    next.users[2] = "Renamed";
-    next.picks[3][2][3] = {QChar('X'), QChar(' '), QChar(' ')};
+    const Season next = pool.changed();
     const struct {
         const char* name;
         std::function<bool(Season&)> save;
@@ -278,27 +299,10 @@ TEST(AllOrNothing, SaveFailsCleanlyAtEveryWrite) {
 TEST(AllOrNothing, ASaveAfterOneCutShortAmongItsRenamesLeavesNoMix) {
     QTemporaryDir tmp, whole_tmp;
     const QString dir = tmp.filePath("season"), whole = whole_tmp.filePath("season");
-    ASSERT_NO_FATAL_FAILURE(make_season(dir));
-    HeadlessPlatform hp;
-    Platform p = hp.platform();
-    Season old = fresh_season(dir);
-    load_data_files(old, hp.gauge);
-    add_players(old, 3);
-    ASSERT_TRUE(save_data_files(old, p));
-    const Snapshot before = snapshot(dir);
-    auto restore_old = [&] {
-        ASSERT_TRUE(QDir(dir).removeRecursively());
-        ASSERT_NO_FATAL_FAILURE(make_season(dir));
-        Season again = old;
-        again.disk_stamp = {};
-        ASSERT_TRUE(save_data_files(again, p));
-        ASSERT_SAME(snapshot(dir), before);
-    };
-    Season next = old;
-    next.disk_stamp = {};
-    for (int t = 1; t <= kTeams; ++t) next.scores(t, 3) = static_cast<std::int16_t>(t);
-    next.users[2] = "Renamed";
-    next.pool[4][1] = TaggedValue::text("changed");
+    OldPool pool;
+    ASSERT_NO_FATAL_FAILURE(pool.make(dir));
+    Platform& p = pool.p;
+    const Season next = pool.changed();
     ASSERT_TRUE(QDir().mkdir(whole));
     for (const QString& name : QDir(dir).entryList(QDir::Files)) ASSERT_TRUE(QFile::copy(dir + "/" + name, whole + "/" + name));
     {
@@ -311,7 +315,7 @@ TEST(AllOrNothing, ASaveAfterOneCutShortAmongItsRenamesLeavesNoMix) {
     FaultGuard guard;
     bool cut = false;
     for (int k = 0; k < 100 && !cut; ++k) {
-        ASSERT_NO_FATAL_FAILURE(restore_old());
+        ASSERT_NO_FATAL_FAILURE(pool.restore());
         Season s = next;
         s.app_path = dir;
         RecordFaults::plan().clear();
