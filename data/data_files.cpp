@@ -762,9 +762,14 @@ SeasonStamp season_stamp(const QString& dir) {
 bool may_save_over(Season& s, Platform& p) {
     if (s.disk_stamp.dir.isEmpty() || s.disk_stamp.dir != s.app_path) return true;
     QStringList changed;
+    // Renames noted and not finished (this window's save failed among them): each of those
+    // files is its new one beside it, as a reader takes it and the save first puts it in place.
+    const std::vector<DataFile> pending = committed_new_files(s.app_path);
     for (std::size_t i = 0; i < kChangedDataFiles.size() && i < s.disk_stamp.files.size(); ++i) {
         const FileStamp& then = s.disk_stamp.files[i];
-        const QString path = data_file_path(s.app_path, kChangedDataFiles[i]);
+        QString path = data_file_path(s.app_path, kChangedDataFiles[i]);
+        if (std::find(pending.begin(), pending.end(), kChangedDataFiles[i]) != pending.end())
+            path = new_data_file_path(path);
         // The same size, time and file number: the file as it was, without reading it again.
         const FileStamp now = file_stamp(path, [&then](const FileStamp& st) { return !st.same_file(then); });
         if (!now.same_file(then) && !now.same_bytes(then)) changed << path;
@@ -800,6 +805,18 @@ int save_files_beside(Season& s, Platform& p, const std::vector<DataFile>& which
             err = kErrBadFileName;
         } else {
             report_file_error(*p.messages, failure.code, detail);
+        }
+        if (failure.committed) {
+            // The files as their renames, finished later, leave them: a file renamed keeps its
+            // stamp, so each is taken from its new file while that is still beside it.
+            const std::vector<DataFile> pending = committed_new_files(s.app_path);
+            SeasonStamp st{s.app_path, {}};
+            for (DataFile f : kChangedDataFiles) {
+                const QString path = data_file_path(s.app_path, f);
+                const bool beside = std::find(pending.begin(), pending.end(), f) != pending.end();
+                st.files.push_back(file_stamp(beside ? new_data_file_path(path) : path, [](const FileStamp&) { return true; }));
+            }
+            s.disk_stamp = st;
         }
     } else {
         s.disk_stamp = season_stamp(s.app_path);

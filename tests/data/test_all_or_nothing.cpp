@@ -313,21 +313,27 @@ TEST(AllOrNothing, ASaveAfterOneCutShortAmongItsRenamesLeavesNoMix) {
     const Snapshot after = snapshot(whole);
 
     FaultGuard guard;
-    bool cut = false;
-    for (int k = 0; k < 100 && !cut; ++k) {
-        ASSERT_NO_FATAL_FAILURE(pool.restore());
-        Season s = next;
-        s.app_path = dir;
-        RecordFaults::plan().clear();
-        RecordFaults::plan().steps_before_failure = k;
-        RecordFaults::plan().step_errno = EIO;
-        if (save_data_files(s, p)) break;
-        RecordFaults::plan().clear();
-        // Past the commit point, with some of the files renamed and some not.
-        cut = QFileInfo::exists(commit_note_path(dir)) && snapshot(dir).at("scores.dat") == after.at("scores.dat") &&
-              snapshot(dir).at("pool.dat") != after.at("pool.dat");
-    }
-    ASSERT_TRUE(cut) << "no failure fell among the renames";
+    // The old season in dir, then a save of s that fails among its renames.
+    auto cut_among_renames = [&](Season& s) {
+        bool cut = false;
+        for (int k = 0; k < 100 && !cut; ++k) {
+            ASSERT_NO_FATAL_FAILURE(pool.restore());
+            s = next;
+            s.app_path = dir;
+            s.disk_stamp = season_stamp(dir);
+            RecordFaults::plan().clear();
+            RecordFaults::plan().steps_before_failure = k;
+            RecordFaults::plan().step_errno = EIO;
+            if (save_data_files(s, p)) break;
+            RecordFaults::plan().clear();
+            // Past the commit point, with some of the files renamed and some not.
+            cut = QFileInfo::exists(commit_note_path(dir)) && snapshot(dir).at("scores.dat") == after.at("scores.dat") &&
+                  snapshot(dir).at("pool.dat") != after.at("pool.dat");
+        }
+        ASSERT_TRUE(cut) << "no failure fell among the renames";
+    };
+    Season first;
+    ASSERT_NO_FATAL_FAILURE(cut_among_renames(first));
     Season s = next;
     s.app_path = dir;
     s.users[1] = "Second";
@@ -336,6 +342,14 @@ TEST(AllOrNothing, ASaveAfterOneCutShortAmongItsRenamesLeavesNoMix) {
     EXPECT_FALSE(save_data_files(s, p));
     RecordFaults::plan().clear();
     finish_replace(dir);  // the next start
+    EXPECT_SAME(snapshot(dir), after);
+
+    // Saved again by the window whose save failed: its own half-placed files are no other
+    // program's change, and the save completes.
+    ASSERT_NO_FATAL_FAILURE(cut_among_renames(first));
+    pool.hp.messages.shown.clear();
+    EXPECT_TRUE(save_data_files(first, p));
+    for (const auto& m : pool.hp.messages.shown) EXPECT_NE(m.title, "Season Changed on Disk") << m.text.toStdString();
     EXPECT_SAME(snapshot(dir), after);
 }
 
