@@ -198,6 +198,21 @@ TEST(ReplayCalendar, TheReplayFileRoundTripsAndADamagedOneIsNamed) {
     EXPECT_FALSE(QFileInfo::exists(replay_file_path(dir.path())));
     EXPECT_TRUE(remove_replay_file(dir.path(), &error));  // none left is no fault
 
+    // A link in the file's place is refused, and the file it points to keeps its bytes.
+    QTemporaryDir outside;
+    const QString target = outside.filePath(QStringLiteral("elsewhere.txt"));
+    QFile t(target);
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+    t.write("mine\n");
+    t.close();
+    ASSERT_TRUE(QFile::link(target, replay_file_path(dir.path())));
+    EXPECT_FALSE(write_replay_file(dir.path(), r, &error));
+    EXPECT_TRUE(error.contains("is a symbolic link")) << error.toStdString();
+    ASSERT_TRUE(t.open(QIODevice::ReadOnly));
+    EXPECT_EQ(t.readAll(), QByteArray("mine\n"));
+    t.close();
+    QFile::remove(replay_file_path(dir.path()));
+
     EXPECT_EQ(parse_replay_week("off", &error), 0);
     EXPECT_EQ(parse_replay_week("05", &error), 5);
     EXPECT_FALSE(parse_replay_week("19", &error));
