@@ -559,7 +559,7 @@ HttpResponse PoolSite::view_page(Ctx& c, int which) {
             auto rows = g->rows;
             // The Monday pick and the points of others stay hidden until the Monday game is locked.
             for (size_t r = 1; !secrecy.monday_shown && r < rows.size(); ++r)
-                if (rows[r].size() > 6 && !rows[r][1].trimmed().isEmpty() && rows[r][1].trimmed() != me.trimmed())
+                if (rows[r].size() > 6 && !rows[r][1].trimmed().isEmpty() && rows[r][1] != me)
                     for (int col : {4, 5, 6}) rows[r][col] = kHiddenPick;
             tables.push_back({QStringLiteral("The week's results"), rows, {}});
         }
@@ -574,7 +574,7 @@ HttpResponse PoolSite::view_page(Ctx& c, int which) {
         };
         if (!rows.empty())
             for (size_t col = 1; col < rows[0].size(); ++col)
-                if (rows[0][col].trimmed() != me.trimmed())
+                if (rows[0][col] != me)
                     for (size_t r = 1; r < rows.size(); ++r)
                         if (!rows[r][col].isEmpty() && !shown(r)) rows[r][col] = kHiddenPick;
         tables.push_back({QStringLiteral("Picks of every player"), rows, QStringLiteral("Game")});

@@ -237,6 +237,25 @@ TEST_F(Site, OtherPlayersPicksStayHiddenWhileTheWeekIsOpen) {
     EXPECT_EQ(ann.get("/weekly").status, 200);
 }
 
+TEST_F(Site, ANameThatDiffersOnlyInSpacesSeesNoOnesPicks) {
+    // "Bob " is a name of its own in the pool: joined, it must not read Bob's column as its own.
+    Client bob = client();
+    bob.sign_in(QStringLiteral("Bob"), kBobPin);
+    bob.get("/picks");
+    ASSERT_EQ(bob.post("/picks", all_picks(QStringLiteral("home"), 24, 10)).status, 200);
+    pool.pins.set_join_allowed(true);
+    Client twin = client();
+    twin.get("/join");
+    twin.post("/join", {{QStringLiteral("name"), QStringLiteral("Bob ")}, {QStringLiteral("pin"), QStringLiteral("2468")},
+                        {QStringLiteral("pin2"), QStringLiteral("2468")}});
+    ASSERT_EQ(twin.last.status, 303);
+    twin.get("/picks");
+    ASSERT_EQ(twin.post("/picks", all_picks(QStringLiteral("visitor"), 20, 17)).status, 200);
+    ASSERT_EQ(twin.get("/players").status, 200);
+    EXPECT_EQ(twin.body().count(u"<td>hidden</td>"), 15) << "Bob's 13 picks, his Monday pick and his points";
+    EXPECT_FALSE(twin.body().contains(u"<td>34</td>")) << "Bob's tiebreaker";
+}
+
 TEST_F(Site, JoiningIsTheEntryScreensJoinAndOnlyWhenAllowed) {
     Client cara = client();
     cara.get("/join");
