@@ -360,16 +360,17 @@ SiteAnswer PoolSite::join(Ctx& c) {
     check.pin = pin;
     check.make_hash = true;
     const QByteArray id = c.session->id;
-    check.finish = [this, id, name](bool, const QByteArray& h) {
+    Page p;
+    p.title = QStringLiteral("Join the pool");
+    check.unfinished = message_page(p, 500, QStringLiteral("You are in the pool, but your PIN could not be kept. "
+                                                           "Ask your Pool Master for one."));
+    check.finish = [this, id, name, unkept = *check.unfinished](bool, const QByteArray& h) {
         HttpResponse resp;
         QString error;
         pins_.set_hash(name, h, find_player(s_, name).value_or(-1));
         if (h.isEmpty() || !pins_.save(&error)) {
             pins_.remove(name);
-            Page p;
-            p.title = QStringLiteral("Join the pool");
-            return message_page(p, 500, QStringLiteral("You are in the pool, but your PIN could not be kept. "
-                                                       "Ask your Pool Master for one."));
+            return unkept;
         }
         Session& fresh = sessions_.sign_in(id, name, s_.cur_week);
         resp = redirect("/picks");

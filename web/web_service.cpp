@@ -199,7 +199,8 @@ HttpResponse WebService::on_connection_thread(const HttpRequest& r) {
     const auto [ok, hash] = run_pin_check(*answer->check);
     auto resp = std::make_shared<HttpResponse>();
     auto finish = answer->check->finish;
-    if (!on_loop([finish, ok = ok, hash = hash, resp] { *resp = finish(ok, hash); })) return busy();
+    if (!on_loop([finish, ok = ok, hash = hash, resp] { *resp = finish(ok, hash); }))
+        return answer->check->unfinished ? *answer->check->unfinished : busy();
     return *resp;
 }
 
