@@ -254,6 +254,7 @@ HttpResponse PoolSite::route(Ctx& c) {
     }
     if (!find_player(s_, c.session->player)) {
         sessions_.end(c.session->id);
+        c.session = nullptr;  // ended: the page below is a signed-out one
         return message_page(c.page(QStringLiteral("Not in the pool")), 403,
                             QStringLiteral("Your name is no longer in the pool. Ask your Pool Master."));
     }

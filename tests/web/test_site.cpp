@@ -179,6 +179,15 @@ TEST_F(Site, ARenamedPlayerKeepsThePin) {
     EXPECT_TRUE(back.has_pin(QStringLiteral("Annie")) && !back.has_pin(QStringLiteral("Ann")));
 }
 
+TEST_F(Site, ASessionOfARenamedPlayerEnds) {
+    ann.sign_in(QStringLiteral("Ann"), kAnnPin);
+    ASSERT_EQ(ann.get("/picks").status, 200);
+    pool.s.users[row(QStringLiteral("Ann"))] = QStringLiteral("Annie");  // the Pool Master's rename
+    EXPECT_EQ(ann.get("/picks").status, 403);
+    EXPECT_TRUE(ann.body().contains(u"Your name is no longer in the pool."));
+    EXPECT_EQ(ann.get("/picks").status, 303) << "the session is ended";
+}
+
 TEST_F(Site, OneAddressIsLimitedWhateverNamesItTries) {
     for (int i = 0; i < 20; ++i) ann.sign_in(QStringLiteral("Nobody%1").arg(i), QStringLiteral("1234"));
     EXPECT_EQ(ann.sign_in(QStringLiteral("Bob"), kBobPin).status, 429);
