@@ -112,6 +112,13 @@ void WebService::stop() {
     }
     waits_->cv.notify_all();
     server_.stop();
+    // The connections are gone: the work they left for the loop is dropped, not kept (it holds
+    // the waits, which hold it).
+    std::deque<std::function<void()>> left;
+    {
+        std::lock_guard lock(waits_->m);
+        left.swap(waits_->jobs);
+    }
 }
 
 QString WebService::url() const {
