@@ -252,7 +252,7 @@ HttpResponse PoolSite::route(Ctx& c) {
         return message_page(c.page(QStringLiteral("Signed out")), 401,
                             QStringLiteral("You are not signed in, so nothing was stored. Please sign in again."));
     }
-    if (!find_player(s_, c.session->player)) {
+    if (find_player(s_, c.session->player) != c.session->row) {
         sessions_.end(c.session->id);
         c.session = nullptr;  // ended: the page below is a signed-out one
         return message_page(c.page(QStringLiteral("Not in the pool")), 403,
@@ -312,6 +312,7 @@ SiteAnswer PoolSite::sign_in(Ctx& c) {
         } else {
             guard_.succeeded(name);
             Session& fresh = sessions_.sign_in(c2.session->id, name, s_.cur_week);
+            fresh.row = *find_player(s_, name);
             c2.set_cookie = session_cookie(fresh.id);
             resp = redirect("/picks");
         }
@@ -374,6 +375,7 @@ SiteAnswer PoolSite::join(Ctx& c) {
             return unkept;
         }
         Session& fresh = sessions_.sign_in(id, name, s_.cur_week);
+        fresh.row = find_player(s_, name).value_or(-1);
         resp = redirect("/picks");
         resp.headers.push_back({"Set-Cookie", session_cookie(fresh.id)});
         if (changed) changed();

@@ -179,10 +179,11 @@ TEST_F(Site, ARenamedPlayerKeepsThePin) {
     EXPECT_TRUE(back.has_pin(QStringLiteral("Annie")) && !back.has_pin(QStringLiteral("Ann")));
 }
 
-TEST_F(Site, ASessionOfARenamedPlayerEnds) {
+TEST_F(Site, ASessionDoesNotPassToANewPlayerOfTheOldName) {
     ann.sign_in(QStringLiteral("Ann"), kAnnPin);
     ASSERT_EQ(ann.get("/picks").status, 200);
     pool.s.users[row(QStringLiteral("Ann"))] = QStringLiteral("Annie");  // the Pool Master's rename
+    add_player(pool.s, QStringLiteral("Ann"));                           // and a new player of the old name
     EXPECT_EQ(ann.get("/picks").status, 403);
     EXPECT_TRUE(ann.body().contains(u"Your name is no longer in the pool."));
     EXPECT_EQ(ann.get("/picks").status, 303) << "the session is ended";
