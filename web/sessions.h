@@ -30,6 +30,7 @@ QByteArray random_token();
 struct Session {
     QByteArray id;
     QString player;  // empty until signed in
+    int row = -1;    // the player's row then: a later player of a renamed player's name is another
     int week = -1;   // the week selected when the player signed in
     qint64 last_seen = 0;
     std::deque<QByteArray> tokens;  // the forms handed out and not yet sent back

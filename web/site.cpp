@@ -252,8 +252,9 @@ HttpResponse PoolSite::route(Ctx& c) {
         return message_page(c.page(QStringLiteral("Signed out")), 401,
                             QStringLiteral("You are not signed in, so nothing was stored. Please sign in again."));
     }
-    if (!find_player(s_, c.session->player)) {
+    if (find_player(s_, c.session->player) != c.session->row) {
         sessions_.end(c.session->id);
+        c.session = nullptr;  // ended: the page below is a signed-out one
         return message_page(c.page(QStringLiteral("Not in the pool")), 403,
                             QStringLiteral("Your name is no longer in the pool. Ask your Pool Master."));
     }
@@ -311,6 +312,7 @@ SiteAnswer PoolSite::sign_in(Ctx& c) {
         } else {
             guard_.succeeded(name);
             Session& fresh = sessions_.sign_in(c2.session->id, name, s_.cur_week);
+            fresh.row = *find_player(s_, name);
             c2.set_cookie = session_cookie(fresh.id);
             resp = redirect("/picks");
         }
@@ -360,18 +362,20 @@ SiteAnswer PoolSite::join(Ctx& c) {
     check.pin = pin;
     check.make_hash = true;
     const QByteArray id = c.session->id;
-    check.finish = [this, id, name](bool, const QByteArray& h) {
+    Page p;
+    p.title = QStringLiteral("Join the pool");
+    check.unfinished = message_page(p, 500, QStringLiteral("You are in the pool, but your PIN could not be kept. "
+                                                           "Ask your Pool Master for one."));
+    check.finish = [this, id, name, unkept = *check.unfinished](bool, const QByteArray& h) {
         HttpResponse resp;
         QString error;
         pins_.set_hash(name, h, find_player(s_, name).value_or(-1));
         if (h.isEmpty() || !pins_.save(&error)) {
             pins_.remove(name);
-            Page p;
-            p.title = QStringLiteral("Join the pool");
-            return message_page(p, 500, QStringLiteral("You are in the pool, but your PIN could not be kept. "
-                                                       "Ask your Pool Master for one."));
+            return unkept;
         }
         Session& fresh = sessions_.sign_in(id, name, s_.cur_week);
+        fresh.row = find_player(s_, name).value_or(-1);
         resp = redirect("/picks");
         resp.headers.push_back({"Set-Cookie", session_cookie(fresh.id)});
         if (changed) changed();
@@ -559,7 +563,7 @@ HttpResponse PoolSite::view_page(Ctx& c, int which) {
             auto rows = g->rows;
             // The Monday pick and the points of others stay hidden until the Monday game is locked.
             for (size_t r = 1; !secrecy.monday_shown && r < rows.size(); ++r)
-                if (rows[r].size() > 6 && !rows[r][1].trimmed().isEmpty() && rows[r][1].trimmed() != me.trimmed())
+                if (rows[r].size() > 6 && !rows[r][1].trimmed().isEmpty() && rows[r][1] != me)
                     for (int col : {4, 5, 6}) rows[r][col] = kHiddenPick;
             tables.push_back({QStringLiteral("The week's results"), rows, {}});
         }
@@ -574,7 +578,7 @@ HttpResponse PoolSite::view_page(Ctx& c, int which) {
         };
         if (!rows.empty())
             for (size_t col = 1; col < rows[0].size(); ++col)
-                if (rows[0][col].trimmed() != me.trimmed())
+                if (rows[0][col] != me)
                     for (size_t r = 1; r < rows.size(); ++r)
                         if (!rows[r][col].isEmpty() && !shown(r)) rows[r][col] = kHiddenPick;
         tables.push_back({QStringLiteral("Picks of every player"), rows, QStringLiteral("Game")});

@@ -27,6 +27,9 @@ struct PinCheck {
     QString pin;
     bool make_hash = false;
     std::function<HttpResponse(bool matches, const QByteArray& new_hash)> finish;
+    // The answer when finish never runs, for a check whose first part already stored
+    // something (else the page says nothing was stored).
+    std::optional<HttpResponse> unfinished;
 };
 // Does a check's off-loop part: (matches, new hash).
 std::pair<bool, QByteArray> run_pin_check(const PinCheck& c);

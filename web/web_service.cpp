@@ -112,6 +112,13 @@ void WebService::stop() {
     }
     waits_->cv.notify_all();
     server_.stop();
+    // The connections are gone: the work they left for the loop is dropped, not kept (it holds
+    // the waits, which hold it).
+    std::deque<std::function<void()>> left;
+    {
+        std::lock_guard lock(waits_->m);
+        left.swap(waits_->jobs);
+    }
 }
 
 QString WebService::url() const {
@@ -199,7 +206,8 @@ HttpResponse WebService::on_connection_thread(const HttpRequest& r) {
     const auto [ok, hash] = run_pin_check(*answer->check);
     auto resp = std::make_shared<HttpResponse>();
     auto finish = answer->check->finish;
-    if (!on_loop([finish, ok = ok, hash = hash, resp] { *resp = finish(ok, hash); })) return busy();
+    if (!on_loop([finish, ok = ok, hash = hash, resp] { *resp = finish(ok, hash); }))
+        return answer->check->unfinished ? *answer->check->unfinished : busy();
     return *resp;
 }
 

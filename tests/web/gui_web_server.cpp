@@ -4,6 +4,7 @@
 
 #include "support_web.h"
 
+#include "pool/players.h"
 #include "web/web_service.h"
 
 #include <QCoreApplication>
@@ -121,6 +122,39 @@ TEST_F(Server, TheWebWaitsWhileTheWindowSavesOrAsks) {
     pool.hp.gauge.close_gauge();
     while (answer.wait_for(std::chrono::milliseconds(2)) != std::future_status::ready) QCoreApplication::processEvents();
     EXPECT_EQ(status_line(answer.get()), "HTTP/1.1 200");
+}
+
+TEST_F(Server, AJoinWhosePinTheLoopCannotKeepDoesNotSayNothingWasStored) {
+    web.stop();
+    pool.pins.set_join_allowed(true);
+    ASSERT_TRUE(pool.pins.save());
+    QString error;
+    ASSERT_TRUE(web.start(QStringLiteral("127.0.0.1"), 0, &error)) << error.toStdString();
+    port = QUrl(web.url()).port();
+    const std::string form = with_loop([this] { return talk(port, "GET /join HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"); });
+    const auto between = [&](const std::string& from, char to) {
+        const size_t at = form.find(from);
+        return at == std::string::npos ? std::string() : form.substr(at + from.size(), form.find(to, at + from.size()) - at - from.size());
+    };
+    const std::string cookie = between("Set-Cookie: ", ';'), token = between("name=\"token\" value=\"", '"');
+    ASSERT_FALSE(cookie.empty() || token.empty()) << form;
+    const std::string body = "token=" + token + "&name=Cara&pin=2468&pin2=2468";
+    auto answer = std::async(std::launch::async, [&] {
+        return talk(port, "POST /join HTTP/1.1\r\nHost: x\r\nConnection: close\r\nCookie: " + cookie +
+                              "\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                              std::to_string(body.size()) + "\r\n\r\n" + body, 20000);
+    });
+    // The name is added on the loop; while its PIN is hashed the window starts a long save.
+    while (player_count(pool.s) == 2 && answer.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    ASSERT_EQ(player_count(pool.s), 3);
+    pool.hp.gauge.show_gauge();
+    while (answer.wait_for(std::chrono::milliseconds(2)) != std::future_status::ready) QCoreApplication::processEvents();
+    pool.hp.gauge.close_gauge();
+    const std::string r = answer.get();
+    EXPECT_EQ(r.find("nothing was stored"), std::string::npos) << "Cara is in the pool";
+    EXPECT_NE(r.find("You are in the pool, but your PIN could not be kept"), std::string::npos) << r;
+    EXPECT_FALSE(web.pins().has_pin(QStringLiteral("Cara")));
 }
 
 TEST(ServerTls, TheSeasonsCertificateAndKeyServeThePagesOverHttps) {

@@ -179,6 +179,16 @@ TEST_F(Site, ARenamedPlayerKeepsThePin) {
     EXPECT_TRUE(back.has_pin(QStringLiteral("Annie")) && !back.has_pin(QStringLiteral("Ann")));
 }
 
+TEST_F(Site, ASessionDoesNotPassToANewPlayerOfTheOldName) {
+    ann.sign_in(QStringLiteral("Ann"), kAnnPin);
+    ASSERT_EQ(ann.get("/picks").status, 200);
+    pool.s.users[row(QStringLiteral("Ann"))] = QStringLiteral("Annie");  // the Pool Master's rename
+    add_player(pool.s, QStringLiteral("Ann"));                           // and a new player of the old name
+    EXPECT_EQ(ann.get("/picks").status, 403);
+    EXPECT_TRUE(ann.body().contains(u"Your name is no longer in the pool."));
+    EXPECT_EQ(ann.get("/picks").status, 303) << "the session is ended";
+}
+
 TEST_F(Site, OneAddressIsLimitedWhateverNamesItTries) {
     for (int i = 0; i < 20; ++i) ann.sign_in(QStringLiteral("Nobody%1").arg(i), QStringLiteral("1234"));
     EXPECT_EQ(ann.sign_in(QStringLiteral("Bob"), kBobPin).status, 429);
@@ -235,6 +245,25 @@ TEST_F(Site, OtherPlayersPicksStayHiddenWhileTheWeekIsOpen) {
     EXPECT_EQ(ann.get("/standings").status, 200);
     EXPECT_TRUE(ann.body().contains(u"Season standings"));
     EXPECT_EQ(ann.get("/weekly").status, 200);
+}
+
+TEST_F(Site, ANameThatDiffersOnlyInSpacesSeesNoOnesPicks) {
+    // "Bob " is a name of its own in the pool: joined, it must not read Bob's column as its own.
+    Client bob = client();
+    bob.sign_in(QStringLiteral("Bob"), kBobPin);
+    bob.get("/picks");
+    ASSERT_EQ(bob.post("/picks", all_picks(QStringLiteral("home"), 24, 10)).status, 200);
+    pool.pins.set_join_allowed(true);
+    Client twin = client();
+    twin.get("/join");
+    twin.post("/join", {{QStringLiteral("name"), QStringLiteral("Bob ")}, {QStringLiteral("pin"), QStringLiteral("2468")},
+                        {QStringLiteral("pin2"), QStringLiteral("2468")}});
+    ASSERT_EQ(twin.last.status, 303);
+    twin.get("/picks");
+    ASSERT_EQ(twin.post("/picks", all_picks(QStringLiteral("visitor"), 20, 17)).status, 200);
+    ASSERT_EQ(twin.get("/players").status, 200);
+    EXPECT_EQ(twin.body().count(u"<td>hidden</td>"), 15) << "Bob's 13 picks, his Monday pick and his points";
+    EXPECT_FALSE(twin.body().contains(u"<td>34</td>")) << "Bob's tiebreaker";
 }
 
 TEST_F(Site, JoiningIsTheEntryScreensJoinAndOnlyWhenAllowed) {
