@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <sodium.h>
 
@@ -105,8 +106,13 @@ bool PinStore::load(QString* error) {
         return false;
     };
     if (dir_.isEmpty()) return loaded_ = true;
+    // Only a regular file in its own place is read: never through a link, never a FIFO
+    // (whose open would wait for a writer).
+    const QFileInfo info(path());
+    if (info.isSymLink()) return fail(QStringLiteral("%1 is a symbolic link, which the program does not follow").arg(path()));
+    if (!info.exists()) return loaded_ = true;
+    if (!info.isFile()) return fail(QStringLiteral("%1 is not a regular file").arg(path()));
     QFile f(path());
-    if (!f.exists()) return loaded_ = true;
     if (!f.open(QIODevice::ReadOnly)) return fail(QStringLiteral("%1 cannot be read: %2").arg(path(), f.errorString()));
     if (f.size() > kMaxFileSize) return fail(QStringLiteral("%1 is too large to be a PIN file").arg(path()));
     const QList<QByteArray> lines = f.readAll().split('\n');
@@ -137,6 +143,11 @@ bool PinStore::save(QString* error) const {
     QByteArray out = kMagic + '\n' + (join_ ? "join yes\n" : "join no\n");
     for (const auto& [name, e] : hashes_)
         out += "pin\t" + name.toUtf8().toPercentEncoding() + '\t' + QByteArray::number(e.row) + '\t' + e.hash + '\n';
+    // QSaveFile would write to a link's target: a link in the file's place is refused.
+    if (QFileInfo(path()).isSymLink()) {
+        if (error) *error = QStringLiteral("%1 is a symbolic link, which the program does not follow").arg(path());
+        return false;
+    }
     QSaveFile f(path());
     if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
         f.write(out) != out.size() || !f.commit()) {

@@ -11,6 +11,7 @@
 
 #include "pool/week_screen.h"
 
+#include <sys/stat.h>
 #include <QDir>
 #include <gtest/gtest.h>
 
@@ -529,6 +530,26 @@ TEST(Pins, HashedStoredAndReadBack) {
     EXPECT_FALSE(damaged.load(&error));
     EXPECT_TRUE(error.contains(u"cannot be read"));
     EXPECT_FALSE(damaged.save());
+    // A link or a FIFO in the file's place is refused without blocking, and nothing is
+    // written through the link.
+    QTemporaryDir outside;
+    const QString target = outside.filePath(QStringLiteral("elsewhere"));
+    QFile t(target);
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+    t.write("mine\n");
+    t.close();
+    ASSERT_TRUE(QFile::remove(st.path()));
+    ASSERT_TRUE(QFile::link(target, st.path()));
+    web::PinStore linked(dir.path());
+    EXPECT_FALSE(linked.load(&error));
+    EXPECT_TRUE(error.contains(u"symbolic link")) << error.toStdString();
+    EXPECT_FALSE(linked.save());
+    EXPECT_EQ(testing_support::file_bytes(target), QByteArray("mine\n"));
+    ASSERT_TRUE(QFile::remove(st.path()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(st.path()).constData(), 0600), 0);
+    web::PinStore fifo(dir.path());
+    EXPECT_FALSE(fifo.load(&error));
+    EXPECT_TRUE(error.contains(u"not a regular file")) << error.toStdString();
 }
 
 }  // namespace
