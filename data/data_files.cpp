@@ -330,7 +330,7 @@ FileState examine(const QString& path) {
     // file itself.
     struct stat link {};
     if (::lstat(name.constData(), &link) == 0 && S_ISLNK(link.st_mode) && ::stat(name.constData(), &sb) == 0) {
-        st.what = QStringLiteral("is a symbolic link, which the program does not follow");
+        st.what = link_not_followed_text();
         return st;
     }
     if (::stat(name.constData(), &sb) != 0) {

@@ -1,6 +1,7 @@
 #include "data/record_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <limits>
@@ -459,6 +460,14 @@ int RecordFile::close() {
     }
     forget_file();
     return result;
+}
+
+QString link_not_followed_text() { return QStringLiteral("is a symbolic link, which the program does not follow"); }
+
+bool refuse_link(const QString& path, QString* error) {
+    if (!QFileInfo(path).isSymLink()) return false;
+    if (error) *error = path + QLatin1Char(' ') + link_not_followed_text();
+    return true;
 }
 
 }  // namespace o97

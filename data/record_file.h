@@ -159,4 +159,11 @@ struct RecordFaults {
     static int step_fault();
 };
 
+// What a symbolic link found in a season file's place is called: such a link is never
+// read or written through.
+QString link_not_followed_text();
+// True, with "PATH is a symbolic link, which the program does not follow" in error, when
+// path is a symbolic link (for a writer whose file API would follow it).
+bool refuse_link(const QString& path, QString* error);
+
 }  // namespace o97

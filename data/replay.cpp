@@ -1,5 +1,6 @@
 #include "data/replay.h"
 
+#include "data/record_file.h"
 #include "data/season.h"
 #include "data/season_csv.h"
 
@@ -168,10 +169,7 @@ QString replay_file_text(const Replay& r) {
 
 bool write_replay_file(const QString& dir, const Replay& r, QString* error) {
     // QSaveFile would write to a link's target: a link in the file's place is refused.
-    if (QFileInfo(replay_file_path(dir)).isSymLink()) {
-        if (error) *error = replay_file_path(dir) + QStringLiteral(": is a symbolic link, which the program does not follow");
-        return false;
-    }
+    if (refuse_link(replay_file_path(dir), error)) return false;
     QSaveFile f(replay_file_path(dir));
     const QByteArray bytes = replay_file_text(r).toUtf8();
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {

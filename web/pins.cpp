@@ -1,5 +1,7 @@
 #include "web/pins.h"
 
+#include "data/record_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -109,7 +111,7 @@ bool PinStore::load(QString* error) {
     // Only a regular file in its own place is read: never through a link, never a FIFO
     // (whose open would wait for a writer).
     const QFileInfo info(path());
-    if (info.isSymLink()) return fail(QStringLiteral("%1 is a symbolic link, which the program does not follow").arg(path()));
+    if (QString why; refuse_link(path(), &why)) return fail(why);
     if (!info.exists()) return loaded_ = true;
     if (!info.isFile()) return fail(QStringLiteral("%1 is not a regular file").arg(path()));
     QFile f(path());
@@ -144,10 +146,7 @@ bool PinStore::save(QString* error) const {
     for (const auto& [name, e] : hashes_)
         out += "pin\t" + name.toUtf8().toPercentEncoding() + '\t' + QByteArray::number(e.row) + '\t' + e.hash + '\n';
     // QSaveFile would write to a link's target: a link in the file's place is refused.
-    if (QFileInfo(path()).isSymLink()) {
-        if (error) *error = QStringLiteral("%1 is a symbolic link, which the program does not follow").arg(path());
-        return false;
-    }
+    if (refuse_link(path(), error)) return false;
     QSaveFile f(path());
     if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
         f.write(out) != out.size() || !f.commit()) {

@@ -56,6 +56,8 @@ std::string golden_hash(const QString& text);
 
 // The bytes of a file; empty when it cannot be read.
 QByteArray file_bytes(const QString& path);
+// Writes bytes to target and puts a symbolic link to it at link; false when either fails.
+bool link_to_file(const QString& link, const QString& target, const QByteArray& bytes);
 // Every file of a directory (hidden ones too) by name, with its bytes.
 std::map<QString, QByteArray> files_of(const QString& dir);
 

@@ -89,6 +89,13 @@ QByteArray file_bytes(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+bool link_to_file(const QString& link, const QString& target, const QByteArray& bytes) {
+    QFile t(target);
+    if (!t.open(QIODevice::WriteOnly) || t.write(bytes) != bytes.size()) return false;
+    t.close();
+    return QFile::link(target, link);
+}
+
 std::map<QString, QByteArray> files_of(const QString& dir) {
     std::map<QString, QByteArray> out;
     for (const QString& f : QDir(dir).entryList(QDir::Files | QDir::Hidden)) out[f] = file_bytes(dir + "/" + f);

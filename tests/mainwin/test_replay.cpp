@@ -201,16 +201,10 @@ TEST(ReplayCalendar, TheReplayFileRoundTripsAndADamagedOneIsNamed) {
     // A link in the file's place is refused, and the file it points to keeps its bytes.
     QTemporaryDir outside;
     const QString target = outside.filePath(QStringLiteral("elsewhere.txt"));
-    QFile t(target);
-    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
-    t.write("mine\n");
-    t.close();
-    ASSERT_TRUE(QFile::link(target, replay_file_path(dir.path())));
+    ASSERT_TRUE(testing_support::link_to_file(replay_file_path(dir.path()), target, "mine\n"));
     EXPECT_FALSE(write_replay_file(dir.path(), r, &error));
     EXPECT_TRUE(error.contains("is a symbolic link")) << error.toStdString();
-    ASSERT_TRUE(t.open(QIODevice::ReadOnly));
-    EXPECT_EQ(t.readAll(), QByteArray("mine\n"));
-    t.close();
+    EXPECT_EQ(testing_support::file_bytes(target), QByteArray("mine\n"));
     QFile::remove(replay_file_path(dir.path()));
 
     EXPECT_EQ(parse_replay_week("off", &error), 0);

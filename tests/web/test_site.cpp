@@ -534,12 +534,8 @@ TEST(Pins, HashedStoredAndReadBack) {
     // written through the link.
     QTemporaryDir outside;
     const QString target = outside.filePath(QStringLiteral("elsewhere"));
-    QFile t(target);
-    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
-    t.write("mine\n");
-    t.close();
     ASSERT_TRUE(QFile::remove(st.path()));
-    ASSERT_TRUE(QFile::link(target, st.path()));
+    ASSERT_TRUE(testing_support::link_to_file(st.path(), target, "mine\n"));
     web::PinStore linked(dir.path());
     EXPECT_FALSE(linked.load(&error));
     EXPECT_TRUE(error.contains(u"symbolic link")) << error.toStdString();
